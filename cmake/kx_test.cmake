@@ -1,0 +1,18 @@
+# kx_add_test(NAME SOURCES ... [LIBS ...] [TIMEOUT s] [OWN_MAIN])
+# One test program run under Wine through CTest. Every test has a timeout, so a stray
+# modal window fails the run instead of hanging it. OWN_MAIN: the program brings its own
+# main (dialog tests that set up the UI first); otherwise GoogleMock's main is linked.
+function(kx_add_test name)
+  cmake_parse_arguments(T "OWN_MAIN" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 120)
+  endif()
+  add_executable(${name} ${T_SOURCES})
+  if(T_OWN_MAIN)
+    target_link_libraries(${name} PRIVATE kx_options GTest::gmock ${T_LIBS})
+  else()
+    target_link_libraries(${name} PRIVATE kx_options GTest::gmock_main ${T_LIBS})
+  endif()
+  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
+endfunction()

@@ -1,0 +1,91 @@
+# Shared set-up for scripts/run and scripts/test: packages, build, Wine prefix, display and
+# one persistent wineserver, all stopped again when the calling script exits.
+set -euo pipefail
+
+KX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+KX_BUILD=$KX_ROOT/build
+KX_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix wine64 xvfb xdotool x11-utils googletest
+             nlohmann-json3-dev imagemagick)
+
+export WINEPREFIX=$KX_BUILD/wineprefix
+export WINEARCH=win64
+export WINEDEBUG=${WINEDEBUG:--all}
+
+kx_started_xvfb=""
+kx_started_wineserver=""
+
+kx_cleanup() {
+  if [ -n "$kx_started_wineserver" ]; then
+    wineserver -k >/dev/null 2>&1 || true
+  fi
+  if [ -n "$kx_started_xvfb" ]; then
+    kill "$kx_started_xvfb" >/dev/null 2>&1 || true
+  fi
+}
+trap kx_cleanup EXIT
+trap 'exit 130' INT TERM
+
+kx_install() {
+  local missing=()
+  for p in "${KX_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo=sudo
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+kx_build() {
+  cmake -S "$KX_ROOT" -B "$KX_BUILD" -DCMAKE_TOOLCHAIN_FILE="$KX_ROOT/cmake/mingw-w64-x86_64.cmake" >/dev/null
+  cmake --build "$KX_BUILD" -j "$(nproc)"
+}
+
+# The prefix is made once, before any Wine program runs: parallel first use races.
+kx_wine_prefix() {
+  local stamp=$WINEPREFIX/.kx-ready
+  [ -f "$stamp" ] && return 0
+  rm -rf "$WINEPREFIX"
+  mkdir -p "$WINEPREFIX"
+  echo "Creating the Wine prefix in $WINEPREFIX"
+  WINEDLLOVERRIDES="mscoree,mshtml=" /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
+  # Without a window manager every closed top-level window would cost a 2 s wait, and a
+  # crash must fail a test, not open a dialog and hang it.
+  /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+  /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+  wineserver -w
+  touch "$stamp"
+}
+
+kx_display() {
+  if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+    return 0
+  fi
+  local fifo
+  fifo=$(mktemp -u)
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  kx_started_xvfb=$!
+  local n
+  read -r n <"$fifo"
+  rm -f "$fifo"
+  export DISPLAY=:$n
+}
+
+kx_wineserver() {
+  wineserver -p
+  kx_started_wineserver=1
+  # The first program starts Wine's background services; start them here, detached from
+  # our output, so no test runner waits on pipes that they hold open.
+  /usr/lib/wine/wine64 cmd /c exit </dev/null >/dev/null 2>&1
+}
+
+kx_setup() {
+  kx_install
+  kx_build
+  kx_wine_prefix
+  kx_display
+  kx_wineserver
+}
