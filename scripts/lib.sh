@@ -10,13 +10,15 @@ KX_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix wine64 xvfb xdotool x11-utils
 export WINEPREFIX=$KX_BUILD/wineprefix
 export WINEARCH=win64
 export WINEDEBUG=${WINEDEBUG:--all}
+# Debian's wine64 package keeps wineserver in /usr/lib/wine without a link on the PATH.
+KX_WINESERVER=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 
 kx_started_xvfb=""
 kx_started_wineserver=""
 
 kx_cleanup() {
   if [ -n "$kx_started_wineserver" ]; then
-    wineserver -k >/dev/null 2>&1 || true
+    "$KX_WINESERVER" -k >/dev/null 2>&1 || true
   fi
   if [ -n "$kx_started_xvfb" ]; then
     kill "$kx_started_xvfb" >/dev/null 2>&1 || true
@@ -55,7 +57,7 @@ kx_wine_prefix() {
   # crash must fail a test, not open a dialog and hang it.
   /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
   /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
-  wineserver -w
+  "$KX_WINESERVER" -w
   touch "$stamp"
 }
 
@@ -75,7 +77,7 @@ kx_display() {
 }
 
 kx_wineserver() {
-  wineserver -p
+  "$KX_WINESERVER" -p
   kx_started_wineserver=1
   # The first program starts Wine's background services; start them here, detached from
   # our output, so no test runner waits on pipes that they hold open.
