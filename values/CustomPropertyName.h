@@ -30,7 +30,3 @@ struct CustomNameVerdict {
 // both malformed and present is reported as malformed.
 CustomNameVerdict CheckCustomPropertyName(std::wstring_view text,
                                           std::span<const std::wstring> names);
-
-// Shows the task dialog of a failed outcome, owned by the application's main window; for
-// kNameDuplicate shownName is its second text. kNameOk shows nothing.
-void ReportNameProblem(CustomNameCheck check, const std::wstring& shownName);

@@ -8,30 +8,30 @@
 
 namespace {
 
-constexpr int kResultLength = 30;
-using ResultArea = std::array<wchar_t, kResultLength>;
+using ResultArea = std::array<wchar_t, kNumberTextLength>;
 
 // Reads one locale text into area; a text that does not fit leaves the area empty.
 template <std::size_t N>
-void ReadLocaleText(LCID locale, LCTYPE type, std::array<wchar_t, N>& area) {
+void ReadLocaleText(const wchar_t* localeName, LCTYPE type, std::array<wchar_t, N>& area) {
     area.fill(L'\0');
-    if (GetLocaleInfoW(locale, type, area.data(), static_cast<int>(area.size())) == 0) {
+    if (GetLocaleInfoEx(localeName, type, area.data(), static_cast<int>(area.size())) == 0) {
         area.fill(L'\0');
     }
 }
 
 // Formats plain digits (optional minus, '.' as decimal point) in the locale's number format
 // with the given decimals into area, which is cleared first.
-const wchar_t* FormatDigits(const std::wstring& digits, UINT decimals, LCID locale, ResultArea& area) {
+const wchar_t* FormatDigits(const std::wstring& digits, UINT decimals, const wchar_t* localeName,
+                            ResultArea& area) {
     area.fill(L'\0');
 
-    std::array<wchar_t, kResultLength> grouping{};
-    std::array<wchar_t, kResultLength> decimalSeparator{};
+    std::array<wchar_t, kNumberTextLength> grouping{};
+    std::array<wchar_t, kNumberTextLength> decimalSeparator{};
     // Only one thousands-separator character is taken; a longer one leaves it empty.
     std::array<wchar_t, 2> thousandSeparator{};
-    ReadLocaleText(locale, LOCALE_SGROUPING, grouping);
-    ReadLocaleText(locale, LOCALE_SDECIMAL, decimalSeparator);
-    ReadLocaleText(locale, LOCALE_STHOUSAND, thousandSeparator);
+    ReadLocaleText(localeName, LOCALE_SGROUPING, grouping);
+    ReadLocaleText(localeName, LOCALE_SDECIMAL, decimalSeparator);
+    ReadLocaleText(localeName, LOCALE_STHOUSAND, thousandSeparator);
 
     NUMBERFMTW format{};
     format.NumDigits = decimals;
@@ -43,7 +43,8 @@ const wchar_t* FormatDigits(const std::wstring& digits, UINT decimals, LCID loca
     format.lpThousandSep = thousandSeparator.data();
     format.NegativeOrder = 1;
 
-    if (GetNumberFormatW(locale, 0, digits.c_str(), &format, area.data(), kResultLength) == 0) {
+    if (GetNumberFormatEx(localeName, 0, digits.c_str(), &format, area.data(), kNumberTextLength) == 0) {
+        // A refused or too long number leaves no half-written text behind.
         area.fill(L'\0');
     }
     return area.data();
@@ -70,20 +71,20 @@ std::wstring ThreeSignificantDigits(double amount) {
 
 }  // namespace
 
-const wchar_t* FormatGroupedInteger(std::uint64_t count, LCID locale) {
+const wchar_t* FormatGroupedInteger(std::uint64_t count, const wchar_t* localeName) {
     static ResultArea area;
-    return FormatDigits(std::to_wstring(count), 0, locale, area);
+    return FormatDigits(std::to_wstring(count), 0, localeName, area);
 }
 
 const wchar_t* FormatGroupedInteger(std::uint64_t count) {
-    return FormatGroupedInteger(count, LOCALE_USER_DEFAULT);
+    return FormatGroupedInteger(count, LOCALE_NAME_USER_DEFAULT);
 }
 
-const wchar_t* FormatGroupedDecimal(double amount, LCID locale) {
+const wchar_t* FormatGroupedDecimal(double amount, const wchar_t* localeName) {
     static ResultArea area;
-    return FormatDigits(ThreeSignificantDigits(amount), 2, locale, area);
+    return FormatDigits(ThreeSignificantDigits(amount), 2, localeName, area);
 }
 
 const wchar_t* FormatGroupedDecimal(double amount) {
-    return FormatGroupedDecimal(amount, LOCALE_USER_DEFAULT);
+    return FormatGroupedDecimal(amount, LOCALE_NAME_USER_DEFAULT);
 }

@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "tests/values/LocaleNames.h"
-
 namespace {
 
 struct IntegerCase {
@@ -19,7 +17,7 @@ class GroupedInteger : public testing::TestWithParam<IntegerCase> {};
 
 TEST_P(GroupedInteger, GroupsInThreesWithTheLocaleSeparator) {
     const IntegerCase& c = GetParam();
-    EXPECT_EQ(std::wstring(c.text), FormatGroupedInteger(c.count, Locale(c.locale)));
+    EXPECT_EQ(std::wstring(c.text), FormatGroupedInteger(c.count, c.locale));
 }
 
 // hi-IN's grouping is 3;2;0, and its leading group size repeats: still threes.
@@ -44,7 +42,7 @@ class GroupedDecimal : public testing::TestWithParam<DecimalCase> {};
 
 TEST_P(GroupedDecimal, RoundsToThreeSignificantDigitsAndShowsTwoDecimals) {
     const DecimalCase& c = GetParam();
-    EXPECT_EQ(std::wstring(c.text), FormatGroupedDecimal(c.amount, Locale(c.locale)));
+    EXPECT_EQ(std::wstring(c.text), FormatGroupedDecimal(c.amount, c.locale));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, GroupedDecimal, testing::Values(
@@ -58,16 +56,17 @@ INSTANTIATE_TEST_SUITE_P(Locales, GroupedDecimal, testing::Values(
     DecimalCase{L"en-US", 123456789.0, L"123,000,000.00"},
     DecimalCase{L"de-DE", 1023.999, L"1.020,00"},
     DecimalCase{L"de-DE", 0.48828125, L",49"},
+    DecimalCase{L"de-DE", 4768.37158203125, L"4.770,00"},
     DecimalCase{L"hi-IN", 123456789.0, L"123,000,000.00"}));
 
 TEST(NumberAreas, AnIntegerAndADecimalAreHeldAtOnce) {
-    const wchar_t* integer = FormatGroupedInteger(1048575, Locale(L"en-US"));
-    const wchar_t* decimal = FormatGroupedDecimal(1023.999, Locale(L"en-US"));
+    const wchar_t* integer = FormatGroupedInteger(1048575, L"en-US");
+    const wchar_t* decimal = FormatGroupedDecimal(1023.999, L"en-US");
     EXPECT_EQ(std::wstring(L"1,048,575"), integer);
     EXPECT_EQ(std::wstring(L"1,020.00"), decimal);
 
     // The same formatter reuses its area: the earlier pointer shows the newer text.
-    FormatGroupedInteger(7, Locale(L"en-US"));
+    FormatGroupedInteger(7, L"en-US");
     EXPECT_EQ(std::wstring(L"7"), integer);
     EXPECT_EQ(std::wstring(L"1,020.00"), decimal);
 }
