@@ -19,8 +19,9 @@ constexpr std::int64_t kMinutesPerDay = 1440;
 // first: 13 minutes held as a fraction times 1440 comes out a hair below 13, and cutting that
 // off would show one minute too few.
 std::int64_t WholeMinutes(const KxDbDate& editingTime) {
-    const auto milliseconds = static_cast<std::int64_t>(std::llround(editingTime.julianFraction() * kMillisecondsPerDay));
-    return std::int64_t{editingTime.wholeDays()} * kMinutesPerDay + milliseconds / kMillisecondsPerMinute;
+    const std::int64_t milliseconds = std::llround(editingTime.julianFraction() * kMillisecondsPerDay);
+    return std::int64_t{editingTime.wholeDays()} * kMinutesPerDay +
+           milliseconds / kMillisecondsPerMinute;
 }
 
 int AsArgument(std::int64_t value) {

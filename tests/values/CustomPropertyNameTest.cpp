@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,11 @@ struct DuplicateCase {
     int excludedRow;
     int row;
 };
+
+// A failing case is named by what it checks.
+void PrintTo(const DuplicateCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class DuplicateName : public testing::TestWithParam<DuplicateCase> {};
 
@@ -53,6 +59,11 @@ struct FullCheckCase {
     CustomNameCheck check;
     std::wstring name;
 };
+
+// A failing case is named by what it checks.
+void PrintTo(const FullCheckCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class FullCheck : public testing::TestWithParam<FullCheckCase> {
 protected:

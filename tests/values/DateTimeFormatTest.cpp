@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "host/KxDbDate.h"
@@ -35,6 +36,11 @@ struct FileTimeCase {
     Utc utc;
     const wchar_t* text;
 };
+
+// A failing case is named by what it checks.
+void PrintTo(const FileTimeCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class FileTimeText : public testing::TestWithParam<FileTimeCase> {};
 
@@ -72,6 +78,11 @@ struct DrawingDateCase {
     short month, day, year, hour, minute, second, millisecond;
     const wchar_t* text;
 };
+
+// A failing case is named by what it checks.
+void PrintTo(const DrawingDateCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class DrawingDateText : public testing::TestWithParam<DrawingDateCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "tests/values/FakeHost.h"
@@ -25,6 +26,11 @@ struct ValueCase {
     FakeVariable variable;
     std::wstring text;
 };
+
+// A failing case is named by what it checks.
+void PrintTo(const ValueCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class SysVarValue : public SysVarTextTest, public testing::WithParamInterface<ValueCase> {};
 
