@@ -24,7 +24,7 @@ struct TextState {
     Release firstReleasedBy = Release::crtFree;
 };
 
-struct Report {
+struct KXCORE_API Report {
     std::size_t textsHandedOut = 0;
     std::vector<std::wstring> leakedTexts;  // still live, by their contents
     std::size_t liveSummaryInfos = 0;
