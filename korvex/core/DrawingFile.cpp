@@ -339,6 +339,11 @@ Outcome write(const std::wstring& path, const DrawingData& data) {
     } catch (const std::exception& error) {
         return Outcome::failure(L"the drawing cannot be written (" + wide(error.what()) + L")");
     }
+    // A read-only drawing is not saved over; not every file system refuses the replace itself.
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        return Outcome::failure(L"the file is read-only");
+    }
     wchar_t temporary[MAX_PATH];
     if (GetTempFileNameW(folderOf(path).c_str(), L"kx", 0, temporary) == 0) {
         return Outcome::failure(systemMessage(GetLastError()));
