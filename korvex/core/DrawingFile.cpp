@@ -3,7 +3,6 @@
 #include <windows.h>
 #include <algorithm>
 #include <cstdio>
-#include <cwchar>
 #include <nlohmann/json.hpp>
 #include "korvex/core/SystemMessage.h"
 #include "korvex/core/Utf8.h"
@@ -106,8 +105,8 @@ int daysInMonth(int year, int month) {
 
 // "YYYY-MM-DDThh:mm:ss.fff", digits exactly where the pattern has them.
 bool parseDate(const std::wstring& text, int (&fields)[7]) {
-    static constexpr const wchar_t* kPattern = L"dddd-dd-ddTdd:dd:dd.ddd";
-    if (text.size() != std::wcslen(kPattern)) {
+    static constexpr std::wstring_view kPattern = L"dddd-dd-ddTdd:dd:dd.ddd";
+    if (text.size() != kPattern.size()) {
         return false;
     }
     int field = 0;
