@@ -5,7 +5,7 @@
 #include "host/kxdbConversion.h"
 #include "host/kxed.h"
 #include "host/resbuf.h"
-#include "values/KorxText.h"
+#include "host/KxOwnership.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ const wchar_t* SysVarText(const wchar_t* name) {
         std::swprintf(g_text, kSysVarTextLength, L"%ld", static_cast<long>(result.resval.rlong));
         break;
     case RTSTR: {
-        const KorxText value(result.resval.rstring);
+        const Kx::KorxText value(result.resval.rstring);
         CopyWhole(value.get());
         break;
     }
