@@ -51,14 +51,17 @@ int deliver(const std::wstring& text, wchar_t* buffer, std::size_t bufferLength)
 
 bool validPrecision(int precision) { return precision >= 0 && precision <= kLargestPrecision; }
 
-std::wstring argumentsText(double value, int unit, int precision) {
-    return fixedText(value, 6) + L", " + std::to_wstring(unit) + L", " + std::to_wstring(precision);
+// What a caller asked for, buffer size included: a module that passes a size other than its
+// buffer's would write past it.
+std::wstring argumentsText(double value, int unit, int precision, std::size_t bufferLength) {
+    return fixedText(value, 6) + L", " + std::to_wstring(unit) + L", " + std::to_wstring(precision) + L", " +
+           std::to_wstring(bufferLength);
 }
 
 }  // namespace
 
 int kxdbRToS(double value, int unit, int precision, wchar_t* buffer, std::size_t bufferLength) {
-    korvex::journal::record(L"kxdbRToS", {argumentsText(value, unit, precision)});
+    korvex::journal::record(L"kxdbRToS", {argumentsText(value, unit, precision, bufferLength)});
     if (unit == -1) {
         unit = currentSetting(L"LUNITS", kDecimalUnits);
     }
@@ -72,7 +75,7 @@ int kxdbRToS(double value, int unit, int precision, wchar_t* buffer, std::size_t
 }
 
 int kxdbAngToS(double value, int unit, int precision, wchar_t* buffer, std::size_t bufferLength) {
-    korvex::journal::record(L"kxdbAngToS", {argumentsText(value, unit, precision)});
+    korvex::journal::record(L"kxdbAngToS", {argumentsText(value, unit, precision, bufferLength)});
     if (unit == -1) {
         unit = currentSetting(L"AUNITS", kDegreeUnits);
     }

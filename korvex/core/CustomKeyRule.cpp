@@ -2,6 +2,7 @@
 
 #include "host/KxDbDatabaseSummaryInfo.h"
 #include "korvex/core/HostJournal.h"
+#include "korvex/core/SeamState.h"
 #include "korvex/core/SummaryInfo.h"
 #include "korvex/core/TextCompare.h"
 
@@ -16,6 +17,9 @@ bool isRefusedNameCharacter(wchar_t c) {
 Kx::ErrorStatus kxdbValidateCustomSummaryInfoKey(const wchar_t* key, const KxDbDatabaseSummaryInfo* info) {
     const std::wstring name = key != nullptr ? key : L"";
     korvex::journal::record(L"kxdbValidateCustomSummaryInfoKey", {name, info != nullptr ? L"info" : L"(null)"});
+    if (const auto& forced = korvex::seamState().keyCheckStatus) {
+        return *forced;
+    }
     if (name.empty()) {
         return Kx::eEmptyName;
     }

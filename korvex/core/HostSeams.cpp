@@ -52,6 +52,8 @@ void makeUnreadable(const std::wstring& variable, bool unreadable) {
 
 void setLoginName(const std::wstring& name) { seamState().loginName = name; }
 
+void forceKeyCheckStatus(Kx::ErrorStatus status) { seamState().keyCheckStatus = status; }
+
 void forceVariable(const std::wstring& name, const variables::Value& value) { variables::force(name, value); }
 
 void placeForeignObject(const std::wstring& key) {

@@ -3,6 +3,7 @@
 #include <string>
 #include "host/KxDbDate.h"
 #include "host/KxExport.h"
+#include "host/KxStatus.h"
 #include "korvex/core/SystemVariables.h"
 
 // Switches with which a test makes the host behave as it does only in trouble. The host
@@ -23,6 +24,9 @@ KXCORE_API void makeUnreadable(const std::wstring& variable, bool unreadable = t
 KXCORE_API void setLoginName(const std::wstring& name);
 // The variable gives this value, whatever the host would give; also defines new variables.
 KXCORE_API void forceVariable(const std::wstring& name, const variables::Value& value);
+// kxdbValidateCustomSummaryInfoKey judges every name with this status, whatever its rule
+// would say.
+KXCORE_API void forceKeyCheckStatus(Kx::ErrorStatus status);
 // The system registry holds an object of another class (a service) under key; the host keeps
 // using its own object meanwhile.
 KXCORE_API void placeForeignObject(const std::wstring& key);

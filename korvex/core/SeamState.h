@@ -12,6 +12,7 @@ struct SeamState {
     bool commitFails = false;
     std::set<std::wstring> unreadableVariables;  // upper case
     std::optional<std::wstring> loginName;
+    std::optional<Kx::ErrorStatus> keyCheckStatus;
 };
 
 SeamState& seamState();
