@@ -1,14 +1,16 @@
 #include "values/CustomPropertyName.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <optional>
-
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "tests/values/FakeHost.h"
+#include "host/KxStatus.h"
+#include "korvex/core/HostJournal.h"
+#include "korvex/core/HostSeams.h"
+#include "tests/support/HostTest.h"
 
 namespace {
 
@@ -65,23 +67,23 @@ void PrintTo(const FullCheckCase& c, std::ostream* out) {
     *out << c.what;
 }
 
-class FullCheck : public testing::TestWithParam<FullCheckCase> {
-protected:
-    void SetUp() override { TheFakeHost() = FakeHost{}; }
-};
+class FullCheck : public kxtest::HostTest, public testing::WithParamInterface<FullCheckCase> {};
 
 TEST_P(FullCheck, TrimsThenAsksTheHostThenLooksForDuplicates) {
     const FullCheckCase& c = GetParam();
-    TheFakeHost().keyStatus = c.hostStatus;
+    if (c.hostStatus) {
+        korvex::seams::forceKeyCheckStatus(*c.hostStatus);
+    }
+    korvex::journal::start();
     const CustomNameVerdict verdict = CheckCustomPropertyName(c.text, c.names);
     EXPECT_EQ(c.check, verdict.check) << c.what;
     EXPECT_EQ(c.name, verdict.name) << c.what;
 
-    // The host judges the trimmed name alone, never against stored entries.
-    const std::vector<FakeKeyCall>& judged = TheFakeHost().keysJudged;
-    ASSERT_EQ(1u, judged.size()) << c.what;
-    EXPECT_EQ(c.name, judged[0].key) << c.what;
-    EXPECT_EQ(nullptr, judged[0].info) << c.what;
+    // The host judges the trimmed name alone, never against stored entries: no summary
+    // information goes with it.
+    EXPECT_THAT(korvex::journal::entries(),
+                testing::ElementsAre(L"kxdbValidateCustomSummaryInfoKey(" + c.name + L", (null))"))
+        << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, FullCheck, testing::Values(
@@ -93,6 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Names, FullCheck, testing::Values(
     FullCheckCase{"white space only", {}, L" \t \n", {}, CustomNameCheck::kNameEmpty, L""},
     FullCheckCase{"refused character", {}, L" a<b ", {}, CustomNameCheck::kNameUnsupportedCharacters, L"a<b"},
     FullCheckCase{"any other host status", {}, L"Client", Kx::eInvalidInput,
+                  CustomNameCheck::kNameUnsupportedCharacters, L"Client"},
+    FullCheckCase{"the host's own duplicate status", {}, L"Client", Kx::eDuplicateKey,
                   CustomNameCheck::kNameUnsupportedCharacters, L"Client"},
     FullCheckCase{"duplicate apart from case, trimmed", {L"Job", L"client"}, L"  CLIENT ", {},
                   CustomNameCheck::kNameDuplicate, L"CLIENT"},

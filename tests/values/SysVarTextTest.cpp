@@ -1,29 +1,40 @@
 #include "values/SysVarText.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <vector>
 
-#include "tests/values/FakeHost.h"
+#include "korvex/core/HostJournal.h"
+#include "korvex/core/HostSeams.h"
+#include "korvex/core/OwnershipAccount.h"
+#include "korvex/core/SystemVariables.h"
+#include "korvex/core/Utf8.h"
+#include "tests/support/HostTest.h"
+
+// The fixture fails every test that leaves a text of the host unreleased or releases one
+// twice or with another function than korx_free.
 
 namespace {
 
-class SysVarTextTest : public testing::Test {
-protected:
-    void SetUp() override { TheFakeHost() = FakeHost{}; }
+namespace seams = korvex::seams;
+using korvex::variables::Value;
+using testing::ElementsAre;
 
-    // Every text the host handed out has come back through korx_free, and nothing else did.
-    void ExpectHostTextsReleased() {
-        EXPECT_TRUE(TheFakeHost().textsOutstanding.empty());
-        EXPECT_EQ(0, TheFakeHost().foreignReleases);
+class SysVarTextTest : public kxtest::HostTest {
+protected:
+    void SetUp() override {
+        kxtest::HostTest::SetUp();
+        korvex::journal::start();
     }
 };
 
 struct ValueCase {
     const char* what;
-    FakeVariable variable;
+    Value variable;
     std::wstring text;
 };
 
@@ -36,70 +47,80 @@ class SysVarValue : public SysVarTextTest, public testing::WithParamInterface<Va
 
 TEST_P(SysVarValue, IsRenderedByItsType) {
     const ValueCase& c = GetParam();
-    TheFakeHost().variables[L"VAR"] = c.variable;
+    seams::forceVariable(L"VAR", c.variable);
     EXPECT_EQ(c.text, SysVarText(L"VAR")) << c.what;
-    ExpectHostTextsReleased();
+
+    // A string value was handed out once and has come back through korx_free already.
+    const korvex::ownership::Report account = korvex::ownership::report();
+    EXPECT_EQ(c.variable.type == RTSTR ? 1u : 0u, account.textsHandedOut) << c.what;
+    EXPECT_TRUE(account.clean()) << c.what << ": " << korvex::toUtf8(account.describe());
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, SysVarValue, testing::Values(
-    ValueCase{"short -1", {RTSHORT, 0, -1, L""}, L"-1"},
-    ValueCase{"short 0", {RTSHORT, 0, 0, L""}, L"0"},
-    ValueCase{"smallest short", {RTSHORT, 0, INT16_MIN, L""}, L"-32768"},
-    ValueCase{"largest short", {RTSHORT, 0, INT16_MAX, L""}, L"32767"},
-    ValueCase{"smallest long", {RTLONG, 0, INT32_MIN, L""}, L"-2147483648"},
-    ValueCase{"largest long", {RTLONG, 0, INT32_MAX, L""}, L"2147483647"},
-    ValueCase{"folder", {RTSTR, 0, 0, L"C:\\Drawings\\Plant 7\\"}, L"C:\\Drawings\\Plant 7\\"},
-    ValueCase{"empty string", {RTSTR, 0, 0, L""}, L""},
-    ValueCase{"string of 299", {RTSTR, 0, 0, std::wstring(299, L'x')}, std::wstring(299, L'x')},
-    ValueCase{"string of 300", {RTSTR, 0, 0, std::wstring(300, L'x')}, L""},
-    ValueCase{"string of 1000", {RTSTR, 0, 0, std::wstring(1000, L'x')}, L""},
-    ValueCase{"point", {RTPOINT, 2.5, 0, L""}, L""},
-    ValueCase{"3D point", {RT3DPOINT, 2.5, 0, L""}, L""}));
+    ValueCase{"short -1", Value::ofShort(-1), L"-1"},
+    ValueCase{"short 0", Value::ofShort(0), L"0"},
+    ValueCase{"smallest short", Value::ofShort(INT16_MIN), L"-32768"},
+    ValueCase{"largest short", Value::ofShort(INT16_MAX), L"32767"},
+    ValueCase{"smallest long", Value::ofLong(INT32_MIN), L"-2147483648"},
+    ValueCase{"largest long", Value::ofLong(INT32_MAX), L"2147483647"},
+    ValueCase{"folder", Value::ofText(L"C:\\Drawings\\Plant 7\\"), L"C:\\Drawings\\Plant 7\\"},
+    ValueCase{"empty string", Value::ofText(L""), L""},
+    ValueCase{"string of 299", Value::ofText(std::wstring(299, L'x')), std::wstring(299, L'x')},
+    ValueCase{"string of 300", Value::ofText(std::wstring(300, L'x')), L""},
+    ValueCase{"string of 1000", Value::ofText(std::wstring(1000, L'x')), L""},
+    ValueCase{"point", Value{RTPOINT, 0.0, 0, 0, {}, {2.5, 2.5, 0.0}}, L""},
+    ValueCase{"3D point", Value::ofPoint(2.5, 2.5, 2.5), L""}));
 
 TEST_F(SysVarTextTest, AVariableTheHostCannotReadIsEmpty) {
-    TheFakeHost().variables[L"DWGNAME"] = {RTSTR, 0, 0, L"plan.dwg"};
+    seams::forceVariable(L"DWGNAME", Value::ofText(L"plan.dwg"));
+    seams::forceVariable(L"DWGPREFIX", Value::ofText(L"C:\\Drawings\\"));
+    seams::makeUnreadable(L"DWGPREFIX");
     SysVarText(L"DWGNAME");
     EXPECT_STREQ(L"", SysVarText(L"NOSUCHVAR"));
-    EXPECT_EQ((std::vector<std::wstring>{L"DWGNAME", L"NOSUCHVAR"}), TheFakeHost().variablesRead);
+    SysVarText(L"DWGNAME");
+    EXPECT_STREQ(L"", SysVarText(L"DWGPREFIX"));
+    EXPECT_THAT(korvex::journal::entries(),
+                ElementsAre(L"kxedGetVar(DWGNAME)", L"korx_free(plan.dwg)", L"kxedGetVar(NOSUCHVAR)",
+                            L"kxedGetVar(DWGNAME)", L"korx_free(plan.dwg)", L"kxedGetVar(DWGPREFIX)"));
 }
 
+// Unit mode and precision -1 leave both to the host's current settings; the size given is
+// the buffer's own.
 TEST_F(SysVarTextTest, RealsAndAnglesAreTheHostsConversionsInTheDrawingsUnits) {
-    TheFakeHost().variables[L"TEXTSIZE"] = {RTREAL, 2.5, 0, L""};
-    TheFakeHost().variables[L"ANGBASE"] = {RTANG, 0.5, 0, L""};
-    TheFakeHost().conversionText = L"2.5000";
-    EXPECT_STREQ(L"2.5000", SysVarText(L"TEXTSIZE"));
-    TheFakeHost().conversionText = L"29d";
-    EXPECT_STREQ(L"29d", SysVarText(L"ANGBASE"));
-
-    const std::vector<FakeConversionCall>& calls = TheFakeHost().conversions;
-    ASSERT_EQ(2u, calls.size());
-    for (const FakeConversionCall& call : calls) {
-        EXPECT_EQ(-1, call.unit);
-        EXPECT_EQ(-1, call.precision);
-        EXPECT_EQ(300u, call.bufferLength);
-    }
-    EXPECT_FALSE(calls[0].angle);
-    EXPECT_EQ(2.5, calls[0].value);
-    EXPECT_TRUE(calls[1].angle);
-    EXPECT_EQ(0.5, calls[1].value);
+    seams::forceVariable(L"LUPREC", Value::ofShort(2));
+    seams::forceVariable(L"AUPREC", Value::ofShort(1));
+    seams::forceVariable(L"TEXTSIZE", Value::ofReal(2.5));
+    seams::forceVariable(L"ANGBASE", Value::ofAngle(0.5));
+    EXPECT_STREQ(L"2.50", SysVarText(L"TEXTSIZE"));
+    EXPECT_STREQ(L"28.6", SysVarText(L"ANGBASE"));
+    EXPECT_THAT(korvex::journal::entries(),
+                ElementsAre(L"kxedGetVar(TEXTSIZE)", L"kxdbRToS(2.500000, -1, -1, 300)", L"kxedGetVar(ANGBASE)",
+                            L"kxdbAngToS(0.500000, -1, -1, 300)"));
 }
 
+// Unit modes the host does not render make its conversions fail and write the empty text.
 TEST_F(SysVarTextTest, AFailedConversionLeavesNoEarlierText) {
-    TheFakeHost().variables[L"DWGNAME"] = {RTSTR, 0, 0, L"plan.dwg"};
-    TheFakeHost().variables[L"TEXTSIZE"] = {RTREAL, 2.5, 0, L""};
-    TheFakeHost().conversionStatus = RTERROR;
+    seams::forceVariable(L"DWGNAME", Value::ofText(L"plan.dwg"));
+    seams::forceVariable(L"LUNITS", Value::ofShort(4));
+    seams::forceVariable(L"AUNITS", Value::ofShort(1));
+    seams::forceVariable(L"TEXTSIZE", Value::ofReal(2.5));
+    seams::forceVariable(L"SNAPANG", Value::ofAngle(0.5));
     SysVarText(L"DWGNAME");
     EXPECT_STREQ(L"", SysVarText(L"TEXTSIZE"));
+    SysVarText(L"DWGNAME");
+    EXPECT_STREQ(L"", SysVarText(L"SNAPANG"));
+    const std::vector<std::wstring> calls = korvex::journal::entries();
+    EXPECT_EQ(1, std::count(calls.begin(), calls.end(), L"kxdbRToS(2.500000, -1, -1, 300)"));
+    EXPECT_EQ(1, std::count(calls.begin(), calls.end(), L"kxdbAngToS(0.500000, -1, -1, 300)"));
 }
 
 TEST_F(SysVarTextTest, EveryCallOverwritesTheOneSharedBuffer) {
-    TheFakeHost().variables[L"DWGPREFIX"] = {RTSTR, 0, 0, L"C:\\Drawings\\"};
-    TheFakeHost().variables[L"DWGNAME"] = {RTSTR, 0, 0, L"plan.dwg"};
+    seams::forceVariable(L"DWGPREFIX", Value::ofText(L"C:\\Drawings\\"));
+    seams::forceVariable(L"DWGNAME", Value::ofText(L"plan.dwg"));
     const wchar_t* folder = SysVarText(L"DWGPREFIX");
     const wchar_t* name = SysVarText(L"DWGNAME");
     EXPECT_EQ(folder, name);
     EXPECT_STREQ(L"plan.dwg", folder);
-    ExpectHostTextsReleased();
 }
 
 }  // namespace
