@@ -49,6 +49,15 @@ bool CellExists(HWND list, int row, int column) {
            column < ColumnCount(list);
 }
 
+// The cell's rectangle in the list's client area. For column 0 the list reports the whole
+// row; the cell is as wide as its column.
+RECT CellRect(HWND list, int row, int column) {
+    RECT cell{};
+    ListView_GetSubItemRect(list, row, column, LVIR_BOUNDS, &cell);
+    if (column == 0) cell.right = cell.left + ListView_GetColumnWidth(list, 0);
+    return cell;
+}
+
 // Sends the record to the list's parent; `text` null: no text (a cancelled edit).
 LRESULT Notify(HWND list, UINT message, UINT code, int row, int column, wchar_t* text,
                size_t textCapacity) {
@@ -89,8 +98,7 @@ bool InPlaceCellEditor::Begin(HWND list, int row, int column) {
         return false;
     }
 
-    RECT cell{};
-    ListView_GetSubItemRect(list, row, column, LVIR_LABEL, &cell);
+    RECT cell = CellRect(list, row, column);
     RECT client{};
     GetClientRect(list, &client);
     if (cell.right > client.right) cell.right = client.right;
