@@ -1,0 +1,55 @@
+#include "tests/korvex_ui/TabbedSample.h"
+
+#include "tests/korvex_ui/KxUiTestIds.h"
+
+BEGIN_MESSAGE_MAP(LoggingPage, CKxUiTabChildDialog)
+    ON_WM_SHOWWINDOW()
+END_MESSAGE_MAP()
+
+void LoggingPage::OnShowWindow(BOOL bShow, UINT nStatus) {
+    CZoUiDialog::OnShowWindow(bShow, nStatus);
+    m_log.push_back(m_name + (bShow ? " shown" : " hidden"));
+}
+
+void FormPage::DoDataExchange(CDataExchange* pDX) {
+    CKxUiTabChildDialog::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_KT_PAGE_EDIT, m_title);
+}
+
+void PlainPage::DoDataExchange(CDataExchange* pDX) {
+    CKxUiTabChildDialog::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_KT_PAGE_STATIC, m_type.GetString());
+    if (failOnSave && pDX->m_bSaveAndValidate) pDX->Fail();
+}
+
+BEGIN_MESSAGE_MAP(TabbedSample, CKxUiTabMainDialog)
+    ON_NOTIFY(TCN_SELCHANGE, IDC_KT_TAB, OnSelChange)
+END_MESSAGE_MAP()
+
+TabbedSample::TabbedSample()
+    : CKxUiTabMainDialog(IDD_KT_TABBED), m_form("form", log), m_list("list", log), m_plain("plain", log) {}
+
+void TabbedSample::DoDataExchange(CDataExchange* pDX) {
+    CKxUiTabMainDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_KT_TAB, m_tab);
+    if (!m_tab.ExchangeData(pDX->m_bSaveAndValidate)) pDX->Fail();
+}
+
+BOOL TabbedSample::OnInitDialog() {
+    SetDialogName(L"Tabbed");
+    SetContextHelpPrefix(L"KT");
+    CZoUiBaseDialog::OnInitDialog();
+    m_plain.m_type.LoadString(IDS_KT_FILE_TYPE);
+    m_tab.AddTab(0, IDS_KT_TAB_FORM, IDD_KT_PAGE_FORM, &m_form);
+    m_tab.AddTab(1, IDS_KT_TAB_LIST, IDD_KT_PAGE_LIST, &m_list);
+    m_tab.AddTab(2, IDS_KT_TAB_PLAIN, IDD_KT_PAGE_PLAIN, &m_plain);
+    MoveControlXY(IDOK, 100, 100);
+    MoveControlXY(IDCANCEL, 100, 100);
+    MoveControlXY(ID_HELP, 100, 100);
+    StretchControlXY(IDC_KT_TAB, 100, 100);
+    m_form.StretchControlX(IDC_KT_PAGE_EDIT, 100);
+    m_form.StretchControlXY(IDC_KT_PAGE_NOTES, 100, 100);
+    return FALSE;
+}
+
+void TabbedSample::OnSelChange(NMHDR*, LRESULT*) { log.push_back("selchange"); }
