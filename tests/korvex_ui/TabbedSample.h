@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/DataExchange.h"
+#include "host/KxUiEditListCtrl.h"
 #include "host/KxUiStringExp.h"
 #include "host/KxUiTab.h"
 #include "host/KxUiTabChildDialog.h"
@@ -28,6 +29,13 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
 };
 
+class ListPage : public LoggingPage {
+public:
+    using LoggingPage::LoggingPage;
+    CKxUiEditListCtrl m_rows;
+    void DoDataExchange(CDataExchange* pDX) override;
+};
+
 class PlainPage : public LoggingPage {
 public:
     using LoggingPage::LoggingPage;
@@ -43,7 +51,7 @@ public:
     std::vector<std::string> log;
     CKxUiTab m_tab;
     FormPage m_form;
-    LoggingPage m_list;
+    ListPage m_list;
     PlainPage m_plain;
 
     void DoDataExchange(CDataExchange* pDX) override;
