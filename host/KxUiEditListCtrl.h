@@ -21,6 +21,9 @@ class InPlaceCellEditor;
 // never refuse the edit: every column stays editable. The list writes the new text into
 // the cell itself only when the parent answers LVN_ENDLABELEDITW with nonzero; a parent
 // that stores (or refuses) accepted text itself answers 0.
+//
+// The list opens its own editor: its template gives it no LVS_EDITLABELS, which would
+// start the list view's own label editing as well.
 class KXUI_API CKxUiEditListCtrl : public CZoUiListCtrl {
     DECLARE_DYNAMIC(CKxUiEditListCtrl)
     DECLARE_MESSAGE_MAP()

@@ -18,7 +18,6 @@ public:
 
     std::wstring& GetString() { return m_string; }
     const std::wstring& GetString() const { return m_string; }
-    void SetString(const std::wstring& text) { m_string = text; }
 
 private:
     std::wstring m_string;

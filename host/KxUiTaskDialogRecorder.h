@@ -7,7 +7,7 @@
 
 // Test seam: while it lives, standard task dialogs are recorded instead of shown, and each
 // answers IDOK. Not for nesting across threads: the presenter is the UI thread's.
-class KxUiTaskDialogRecorder : public KxUiTaskDialogPresenter {
+class KxUiTaskDialogRecorder final : public KxUiTaskDialogPresenter {
 public:
     KxUiTaskDialogRecorder() : m_previous(kxuiSetTaskDialogPresenter(this)) {}
     ~KxUiTaskDialogRecorder() { kxuiSetTaskDialogPresenter(m_previous); }

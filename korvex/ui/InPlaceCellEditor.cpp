@@ -102,6 +102,8 @@ bool InPlaceCellEditor::Begin(HWND list, int row, int column) {
     RECT client{};
     GetClientRect(list, &client);
     if (cell.right > client.right) cell.right = client.right;
+    // The editor starts from the cell as it is now: the parent may have changed it as it
+    // heard of the edit.
     const HWND edit = CreateWindowExW(
         0, L"EDIT", CellText(list, row, column).data(),
         WS_CHILD | WS_BORDER | WS_CLIPSIBLINGS | ES_AUTOHSCROLL | ES_LEFT, cell.left, cell.top,

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "host/KxUiDialog.h"
-#include "host/KxUiDialogData.h"
 #include "tests/korvex_ui/KxUiTestIds.h"
 #include "tests/korvex_ui/KxUiTestSupport.h"
 
@@ -78,7 +77,6 @@ TEST(DialogData, IsApartBetweenRootsAndBetweenDialogNames) {
         EXPECT_TRUE(sample.GetDialogData(L"Key", value));
         EXPECT_EQ(value, 2u);
     }
-    kxuiSetDialogDataRoot(first.path().c_str());
     EXPECT_TRUE(sample.GetDialogData(L"Key", value));
     EXPECT_EQ(value, 1u);
 }

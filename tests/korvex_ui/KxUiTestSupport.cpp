@@ -44,13 +44,14 @@ void CALLBACK OnWatchdog(HWND, UINT, UINT_PTR, DWORD) {
 }  // namespace
 
 PrivateSettingsRoot::PrivateSettingsRoot(const std::wstring& name)
-    : m_path(L"Software\\Korvex\\Tests\\korvex_ui\\" + std::to_wstring(::GetCurrentProcessId()) + L"\\" + name) {
+    : m_path(L"Software\\Korvex\\Tests\\korvex_ui\\" + std::to_wstring(::GetCurrentProcessId()) + L"\\" + name),
+      m_previous(kxuiGetDialogDataRoot()) {
     ::RegDeleteTreeW(HKEY_CURRENT_USER, m_path.c_str());
     kxuiSetDialogDataRoot(m_path.c_str());
 }
 
 PrivateSettingsRoot::~PrivateSettingsRoot() {
-    kxuiSetDialogDataRoot(nullptr);
+    kxuiSetDialogDataRoot(m_previous.c_str());
     ::RegDeleteTreeW(HKEY_CURRENT_USER, m_path.c_str());
 }
 

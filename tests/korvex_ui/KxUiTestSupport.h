@@ -11,8 +11,8 @@
 
 #include "framework/Dialog.h"
 
-// Points the dialog settings at a private registry key for its lifetime and deletes the
-// key after, so no test sees another's settings (or a person's).
+// Points the dialog settings at a private registry key for its lifetime, then deletes the
+// key and puts the previous root back, so no test sees another's settings (or a person's).
 class PrivateSettingsRoot {
 public:
     explicit PrivateSettingsRoot(const std::wstring& name);
@@ -23,6 +23,7 @@ public:
 
 private:
     std::wstring m_path;
+    std::wstring m_previous;
 };
 
 // Runs the dialog modally; once it has initialised, runs the steps one after another, each
