@@ -16,6 +16,16 @@ void FormPage::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_KT_PAGE_EDIT, m_title);
 }
 
+BEGIN_MESSAGE_MAP(ListPage, LoggingPage)
+    ON_NOTIFY(LVN_ENDLABELEDITW, IDC_KT_LIST, OnEndLabelEdit)
+END_MESSAGE_MAP()
+
+void ListPage::OnEndLabelEdit(NMHDR* pHeader, LRESULT* pResult) {
+    const auto* info = reinterpret_cast<const NMLVDISPINFOW*>(pHeader);
+    if (info->item.pszText) m_rows.SetItemText(info->item.iItem, info->item.iSubItem, info->item.pszText);
+    *pResult = 0;
+}
+
 void ListPage::DoDataExchange(CDataExchange* pDX) {
     CKxUiTabChildDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_KT_LIST, m_rows);

@@ -29,11 +29,14 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
 };
 
+// Keeps every edit of its list as typed, as a page that checks nothing would.
 class ListPage : public LoggingPage {
+    DECLARE_MESSAGE_MAP()
 public:
     using LoggingPage::LoggingPage;
     CKxUiEditListCtrl m_rows;
     void DoDataExchange(CDataExchange* pDX) override;
+    void OnEndLabelEdit(NMHDR* pHeader, LRESULT* pResult);
 };
 
 class PlainPage : public LoggingPage {
