@@ -39,6 +39,9 @@ public:
   BOOL PreTranslateMessage(MSG* pMsg) override;
 
   UINT GetTemplateId() const { return m_nIDTemplate; }
+  // The innermost modal dialog running on this thread, or null: the owner that windows
+  // opened from inside a modal dialog (message boxes, task dialogs) should have.
+  static CDialog* GetInnermostModal();
   bool IsModalRunning() const { return m_bModalRunning; }
   CWnd* m_pParentWnd = nullptr;
 

@@ -128,7 +128,9 @@ TEST(ModalLoop, NestedDialogIsOwnedByTheOuterOneAndGivesItBackControl) {
   INT_PTR innerResult = 0;
   const INT_PTR outerResult = RunModal(outer, [&](CDialog&) {
     CDialog inner(IDD_FW_HOST);
+    EXPECT_EQ(CDialog::GetInnermostModal(), &outer);
     innerResult = RunModal(inner, [&](CDialog& running) {
+      EXPECT_EQ(CDialog::GetInnermostModal(), &inner);
       EXPECT_EQ(::GetWindow(running.m_hWnd, GW_OWNER), outer.m_hWnd);
       EXPECT_FALSE(::IsWindowEnabled(outer.m_hWnd));
       EXPECT_FALSE(::IsWindowEnabled(mainWindow.hWnd()));
@@ -140,6 +142,7 @@ TEST(ModalLoop, NestedDialogIsOwnedByTheOuterOneAndGivesItBackControl) {
   });
   EXPECT_EQ(innerResult, 5);
   EXPECT_EQ(outerResult, IDOK);
+  EXPECT_EQ(CDialog::GetInnermostModal(), nullptr);
   EXPECT_TRUE(::IsWindowEnabled(mainWindow.hWnd()));
 }
 
