@@ -7,22 +7,33 @@ namespace {
 
 using AfxWindowMap::Entry;
 
-std::mutex g_lock;
-std::unordered_map<HWND, Entry> g_windows;
+// Never destroyed: objects that outlive static destruction (thread-local temporaries, a
+// window object of the application) still look themselves up as they go.
+struct Windows {
+  std::mutex lock;
+  std::unordered_map<HWND, Entry> entries;
+};
+
+Windows& State() {
+  static Windows* const windows = new Windows;
+  return *windows;
+}
 
 }  // namespace
 
 namespace AfxWindowMap {
 
 Entry Find(HWND hWnd) {
-  std::lock_guard<std::mutex> guard(g_lock);
-  const auto it = g_windows.find(hWnd);
-  return it == g_windows.end() ? Entry{} : it->second;
+  Windows& windows = State();
+  std::lock_guard<std::mutex> guard(windows.lock);
+  const auto it = windows.entries.find(hWnd);
+  return it == windows.entries.end() ? Entry{} : it->second;
 }
 
 bool Attach(HWND hWnd, CWnd* pWnd, WNDPROC superProc) {
-  std::lock_guard<std::mutex> guard(g_lock);
-  Entry& entry = g_windows[hWnd];
+  Windows& windows = State();
+  std::lock_guard<std::mutex> guard(windows.lock);
+  Entry& entry = windows.entries[hWnd];
   if (entry.pWnd) return false;
   entry.pWnd = pWnd;
   if (superProc) entry.superProc = superProc;
@@ -30,19 +41,21 @@ bool Attach(HWND hWnd, CWnd* pWnd, WNDPROC superProc) {
 }
 
 void Detach(HWND hWnd, bool keepForwarding) {
-  std::lock_guard<std::mutex> guard(g_lock);
-  const auto it = g_windows.find(hWnd);
-  if (it == g_windows.end()) return;
+  Windows& windows = State();
+  std::lock_guard<std::mutex> guard(windows.lock);
+  const auto it = windows.entries.find(hWnd);
+  if (it == windows.entries.end()) return;
   if (keepForwarding && it->second.superProc) {
     it->second.pWnd = nullptr;
   } else {
-    g_windows.erase(it);
+    windows.entries.erase(it);
   }
 }
 
 void Erase(HWND hWnd) {
-  std::lock_guard<std::mutex> guard(g_lock);
-  g_windows.erase(hWnd);
+  Windows& windows = State();
+  std::lock_guard<std::mutex> guard(windows.lock);
+  windows.entries.erase(hWnd);
 }
 
 }  // namespace AfxWindowMap

@@ -115,10 +115,14 @@ TEST(ModalLoop, OwnerIsDisabledWhileTheDialogRunsAndEnabledAfter) {
     EXPECT_FALSE(::IsWindowEnabled(mainWindow.hWnd()));
     EXPECT_EQ(::GetWindow(running.m_hWnd, GW_OWNER), mainWindow.hWnd());
     EXPECT_TRUE(running.IsWindowVisible());
+    // The first control of the tab order has the keyboard focus, the dialog is active.
+    EXPECT_EQ(::GetFocus(), ::GetDlgItem(running.m_hWnd, IDC_FW_NAME));
+    EXPECT_EQ(::GetActiveWindow(), running.m_hWnd);
     running.EndDialog(17);
   });
   EXPECT_EQ(result, 17);
   EXPECT_TRUE(::IsWindowEnabled(mainWindow.hWnd()));
+  EXPECT_EQ(::GetActiveWindow(), mainWindow.hWnd());
   EXPECT_EQ(form.m_hWnd, nullptr);
 }
 
