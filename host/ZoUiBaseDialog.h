@@ -49,9 +49,10 @@ public:
     // Nonzero when the value was stored.
     BOOL SetDialogData(const wchar_t* key, DWORD value);
 
-    // x, y: percentages of the width (height) growth, 0 to 100. FALSE when the dialog has
-    // no such control. A control may be declared more than once: each call sets only the
-    // shares it names.
+    // x, y: percentages of the width (height) growth, 0 to 100. Declared once the window
+    // exists (in OnInitDialog, or for a page after AddTab); FALSE before, or when the dialog
+    // has no such control. A control may be declared more than once: each call sets only
+    // the shares it names.
     BOOL MoveControlX(UINT nID, int x);
     BOOL StretchControlX(UINT nID, int x);
     BOOL MoveControlXY(UINT nID, int x, int y);
