@@ -1,0 +1,18 @@
+#pragma once
+#include "host/KxUiExport.h"
+
+class CWnd;
+
+// The host's standard task dialogs for names that cannot be accepted. Each is modal to its
+// parent, the application's main window as a rule (AfxGetMainWnd()); a null parent shows
+// it without an owner. The result is the button that closed it (IDOK).
+class KXUI_API CKxStandardTaskDialog {
+public:
+    // `name` is already used by another item.
+    static int ShowDuplicateNameErrorDialog(const wchar_t* title, const wchar_t* name, CWnd* parent);
+    // The name was empty; `text` tells what a name must be.
+    static int ShowInvalidNameEmptyNameDialog(const wchar_t* title, const wchar_t* text, CWnd* parent);
+    // The name holds characters that names cannot hold; `text` tells which.
+    static int ShowInvalidNameUnsupportedCharacters(const wchar_t* title, const wchar_t* text,
+                                                    CWnd* parent);
+};

@@ -1,0 +1,67 @@
+#include "korvex/ui/AnchorLayout.h"
+
+namespace {
+
+SIZE ClientSize(HWND window) {
+    RECT r{};
+    GetClientRect(window, &r);
+    return SIZE{r.right - r.left, r.bottom - r.top};
+}
+
+}  // namespace
+
+void AnchorLayout::Start(HWND dialog) {
+    m_initialClient = ClientSize(dialog);
+    RECT w{};
+    GetWindowRect(dialog, &w);
+    m_initialWindow = SIZE{w.right - w.left, w.bottom - w.top};
+    m_started = true;
+}
+
+bool AnchorLayout::Declare(HWND dialog, int controlId, Kind kind, int x, std::optional<int> y) {
+    const HWND control = GetDlgItem(dialog, controlId);
+    if (!control) return false;
+    if (!m_started) Start(dialog);
+    auto found = m_entries.find(controlId);
+    if (found == m_entries.end()) {
+        Entry entry{};
+        GetWindowRect(control, &entry.initial);
+        MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&entry.initial), 2);
+        found = m_entries.emplace(controlId, entry).first;
+    }
+    ControlAnchor& a = found->second.anchor;
+    if (kind == Kind::Move) {
+        a.moveX = x;
+        if (y) a.moveY = *y;
+    } else {
+        a.stretchX = x;
+        if (y) a.stretchY = *y;
+    }
+    HDWP batch = BeginDeferWindowPos(1);
+    Place(dialog, batch, controlId, found->second);
+    if (batch) EndDeferWindowPos(batch);
+    return true;
+}
+
+SIZE AnchorLayout::Growth(HWND dialog) const {
+    const SIZE now = ClientSize(dialog);
+    return SIZE{now.cx - m_initialClient.cx, now.cy - m_initialClient.cy};
+}
+
+void AnchorLayout::Place(HWND dialog, HDWP& batch, int controlId, const Entry& entry) const {
+    const HWND control = GetDlgItem(dialog, controlId);
+    if (!control || !batch) return;
+    const RECT r = AnchoredRect(entry.initial, Growth(dialog), entry.anchor);
+    batch = DeferWindowPos(batch, control, nullptr, r.left, r.top, r.right - r.left,
+                           r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void AnchorLayout::Apply(HWND dialog) const {
+    if (!m_started || m_entries.empty()) return;
+    HDWP batch = BeginDeferWindowPos(static_cast<int>(m_entries.size()));
+    for (const auto& [id, entry] : m_entries) Place(dialog, batch, id, entry);
+    if (batch) EndDeferWindowPos(batch);
+    // Controls that moved leave their old place behind; one repaint of the whole dialog
+    // is cheaper than tracking what each one uncovered.
+    RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}

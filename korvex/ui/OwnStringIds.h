@@ -1,0 +1,8 @@
+#pragma once
+// Numbers of kxui.dll's own texts; shared by the C++ sources and kxui.rc.
+#define IDS_KXUI_DUPLICATE_NAME_INSTRUCTION 100
+#define IDS_KXUI_DUPLICATE_NAME_CONTENT 101
+#define IDS_KXUI_EMPTY_NAME_INSTRUCTION 102
+#define IDS_KXUI_UNSUPPORTED_CHARACTERS_INSTRUCTION 103
+#define IDS_KXUI_NO_HELP 104
+#define IDS_KXUI_HELP_TEXT 105

@@ -1,0 +1,21 @@
+#pragma once
+#include "framework/ModuleState.h"
+
+// Makes a dialog's own resource module the first source of resources while its window is
+// made, and restores the previous source after. A null module changes nothing.
+class ResourceHandleScope {
+public:
+    explicit ResourceHandleScope(HINSTANCE hResource)
+        : m_active(hResource != nullptr), m_previous(AfxGetResourceHandle()) {
+        if (m_active) AfxSetResourceHandle(hResource);
+    }
+    ~ResourceHandleScope() {
+        if (m_active) AfxSetResourceHandle(m_previous);
+    }
+    ResourceHandleScope(const ResourceHandleScope&) = delete;
+    ResourceHandleScope& operator=(const ResourceHandleScope&) = delete;
+
+private:
+    bool m_active;
+    HINSTANCE m_previous;
+};

@@ -1,0 +1,142 @@
+#include "host/ZoUiTab.h"
+
+#include <uxtheme.h>
+
+#include "framework/StringResource.h"
+#include "host/ZoUiTabChildDialog.h"
+
+namespace {
+
+bool KeyDown(int virtualKey) { return (GetKeyState(virtualKey) & 0x8000) != 0; }
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CZoUiTab, CTabCtrl)
+
+BEGIN_MESSAGE_MAP(CZoUiTab, CTabCtrl)
+END_MESSAGE_MAP()
+
+CZoUiTab::CZoUiTab() = default;
+
+CZoUiTab::~CZoUiTab() = default;
+
+BOOL CZoUiTab::AddTab(int index, UINT nCaptionId, UINT nTemplateId, CZoUiTabChildDialog* pPage) {
+    if (!m_hWnd || !pPage || pPage->m_hWnd) return FALSE;
+    // Pages are child dialogs of the tab control: the dialog's keyboard navigation must
+    // reach into them, and the control must not paint over them.
+    ::SetWindowLongPtrW(m_hWnd, GWL_EXSTYLE, ::GetWindowLongPtrW(m_hWnd, GWL_EXSTYLE) | WS_EX_CONTROLPARENT);
+    ModifyStyle(0, WS_CLIPCHILDREN);
+
+    const int count = GetItemCount();
+    const int at = InsertItem(index < 0 || index > count ? count : index, AfxLoadString(nCaptionId));
+    if (at < 0) return FALSE;
+    if (!pPage->Create(nTemplateId, this)) {
+        DeleteItem(at);
+        return FALSE;
+    }
+    m_pages.insert(m_pages.begin() + at, pPage);
+    if (m_shown >= at) ++m_shown;
+    // Page backgrounds match the tab's body where a visual style draws one.
+    EnableThemeDialogTexture(pPage->m_hWnd, ETDT_ENABLETAB);
+    pPage->ShowWindow(SW_HIDE);
+    LayoutPages();
+    if (m_shown < 0) {
+        SetCurSel(at);
+        ShowPage(at);
+    } else {
+        // Inserting a tab can move the selection to another index; the shown page stays.
+        SetCurSel(m_shown);
+    }
+    return TRUE;
+}
+
+BOOL CZoUiTab::SetActiveTab(int index) {
+    if (index < 0 || index >= GetPageCount()) return FALSE;
+    SetCurSel(index);
+    ShowPage(index);
+    return TRUE;
+}
+
+int CZoUiTab::GetActiveTab() const { return m_hWnd ? GetCurSel() : -1; }
+
+CZoUiTabChildDialog* CZoUiTab::GetPage(int index) const {
+    return index >= 0 && index < GetPageCount() ? m_pages[static_cast<size_t>(index)] : nullptr;
+}
+
+BOOL CZoUiTab::ExchangeData(BOOL bSaveAndValidate) {
+    for (int i = 0; i < GetPageCount(); ++i) {
+        CZoUiTabChildDialog* page = m_pages[static_cast<size_t>(i)];
+        if (!page->m_hWnd) continue;
+        if (!page->UpdateData(bSaveAndValidate)) {
+            if (bSaveAndValidate) {
+                // The failed control has the focus (UpdateData put it there); its page is
+                // brought forward, and the focus kept, so the user sees what to correct.
+                const HWND failed = ::GetFocus();
+                SetActiveTab(i);
+                if (failed && ::IsChild(page->m_hWnd, failed)) ::SetFocus(failed);
+            }
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+
+void CZoUiTab::ShowPage(int index) {
+    if (index == m_shown || index < 0 || index >= GetPageCount()) return;
+    // The page going is hidden first, so both never show at once.
+    if (CZoUiTabChildDialog* old = GetPage(m_shown); old && old->m_hWnd) old->ShowWindow(SW_HIDE);
+    m_shown = index;
+    CZoUiTabChildDialog* page = m_pages[static_cast<size_t>(index)];
+    if (page->m_hWnd) page->ShowWindow(SW_SHOW);
+}
+
+void CZoUiTab::LayoutPages() {
+    RECT area{};
+    GetClientRect(&area);
+    AdjustRect(FALSE, &area);
+    for (CZoUiTabChildDialog* page : m_pages) {
+        if (page->m_hWnd) page->MoveWindow(area, TRUE);
+    }
+}
+
+void CZoUiTab::SelectByUser(int index) {
+    if (index == GetCurSel()) return;
+    const HWND parent = ::GetParent(m_hWnd);
+    NMHDR header{m_hWnd, static_cast<UINT_PTR>(GetDlgCtrlID()), static_cast<UINT>(TCN_SELCHANGING)};
+    if (::SendMessageW(parent, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header))) return;
+    SetActiveTab(index);
+    header.code = static_cast<UINT>(TCN_SELCHANGE);
+    ::SendMessageW(parent, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
+}
+
+BOOL CZoUiTab::TranslateSwitchKey(const MSG* pMsg) {
+    if (pMsg->message != WM_KEYDOWN || !KeyDown(VK_CONTROL) || KeyDown(VK_MENU)) return FALSE;
+    int step = 0;
+    if (pMsg->wParam == VK_TAB) step = KeyDown(VK_SHIFT) ? -1 : 1;
+    else if (pMsg->wParam == VK_NEXT) step = 1;
+    else if (pMsg->wParam == VK_PRIOR) step = -1;
+    if (step == 0) return FALSE;
+    const int count = GetPageCount();
+    if (count > 0) SelectByUser(((GetCurSel() < 0 ? 0 : GetCurSel()) + step + count) % count);
+    return TRUE;
+}
+
+LRESULT CZoUiTab::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = CTabCtrl::WindowProc(message, wParam, lParam);
+    switch (message) {
+    case WM_SIZE:
+        LayoutPages();
+        break;
+    // The ways the selection changes inside the control itself (a click, the arrow keys,
+    // a message from anyone): the shown page follows.
+    case WM_LBUTTONDOWN:
+    case WM_KEYDOWN:
+    case TCM_SETCURSEL:
+    case TCM_SETCURFOCUS:
+        ShowPage(GetCurSel());
+        break;
+    default:
+        break;
+    }
+    return result;
+}

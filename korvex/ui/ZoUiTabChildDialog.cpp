@@ -1,0 +1,30 @@
+#include "host/ZoUiTabChildDialog.h"
+
+#include "host/ZoUiTab.h"
+
+IMPLEMENT_DYNAMIC(CZoUiTabChildDialog, CZoUiDialog)
+
+BEGIN_MESSAGE_MAP(CZoUiTabChildDialog, CZoUiDialog)
+END_MESSAGE_MAP()
+
+CZoUiTabChildDialog::CZoUiTabChildDialog(CWnd* pParent, HINSTANCE hResource)
+    : CZoUiDialog(0, pParent, hResource) {}
+
+CZoUiTabChildDialog::~CZoUiTabChildDialog() = default;
+
+BOOL CZoUiTabChildDialog::PreTranslateMessage(MSG* pMsg) {
+    CWnd* parent = CWnd::FromHandlePermanent(::GetParent(m_hWnd));
+    if (parent && parent->IsKindOf(RUNTIME_CLASS(CZoUiTab)) &&
+        static_cast<CZoUiTab*>(parent)->TranslateSwitchKey(pMsg)) {
+        return TRUE;
+    }
+    return CZoUiBaseDialog::PreTranslateMessage(pMsg);
+}
+
+void CZoUiTabChildDialog::OnOK() {
+    ::SendMessageW(::GetAncestor(m_hWnd, GA_ROOT), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+}
+
+void CZoUiTabChildDialog::OnCancel() {
+    ::SendMessageW(::GetAncestor(m_hWnd, GA_ROOT), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+}

@@ -1,0 +1,31 @@
+#include "host/ZoUiTabMainDialog.h"
+
+#include "host/ZoUiTab.h"
+
+namespace {
+
+// The dialog's first tab control of ours among its direct children.
+CZoUiTab* FirstTab(HWND dialog) {
+    for (HWND child = ::GetWindow(dialog, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        CWnd* object = CWnd::FromHandlePermanent(child);
+        if (object && object->IsKindOf(RUNTIME_CLASS(CZoUiTab))) return static_cast<CZoUiTab*>(object);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CZoUiTabMainDialog, CZoUiDialog)
+
+BEGIN_MESSAGE_MAP(CZoUiTabMainDialog, CZoUiDialog)
+END_MESSAGE_MAP()
+
+CZoUiTabMainDialog::CZoUiTabMainDialog(UINT nIDTemplate, CWnd* pParent, HINSTANCE hResource)
+    : CZoUiDialog(nIDTemplate, pParent, hResource) {}
+
+CZoUiTabMainDialog::~CZoUiTabMainDialog() = default;
+
+BOOL CZoUiTabMainDialog::PreTranslateMessage(MSG* pMsg) {
+    if (CZoUiTab* tab = FirstTab(m_hWnd); tab && tab->TranslateSwitchKey(pMsg)) return TRUE;
+    return CZoUiBaseDialog::PreTranslateMessage(pMsg);
+}

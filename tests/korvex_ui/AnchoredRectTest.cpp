@@ -1,0 +1,52 @@
+// The resize rule without any window: a control's rectangle follows from its rectangle at
+// initialisation and the dialog's total growth alone.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+
+#include "korvex/ui/ControlAnchor.h"
+
+namespace {
+
+struct Case {
+    const char* what;
+    ControlAnchor anchor;
+    SIZE growth;
+    RECT expected;
+};
+
+const RECT kInitial{10, 20, 110, 50};  // 100 x 30 at (10, 20)
+
+class AnchoredRectCases : public testing::TestWithParam<Case> {};
+
+TEST_P(AnchoredRectCases, FollowsTheDeclaredShare) {
+    const Case& c = GetParam();
+    const RECT r = AnchoredRect(kInitial, c.growth, c.anchor);
+    EXPECT_EQ(c.expected.left, r.left);
+    EXPECT_EQ(c.expected.top, r.top);
+    EXPECT_EQ(c.expected.right, r.right);
+    EXPECT_EQ(c.expected.bottom, r.bottom);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AnchoredRectCases,
+    testing::Values(
+        Case{"unanchored", {}, {40, 25}, {10, 20, 110, 50}},
+        Case{"move x only", {100, 0, 0, 0}, {40, 25}, {50, 20, 150, 50}},
+        Case{"move both", {100, 100, 0, 0}, {40, 25}, {50, 45, 150, 75}},
+        Case{"stretch x only", {0, 0, 100, 0}, {40, 25}, {10, 20, 150, 50}},
+        Case{"stretch both", {0, 0, 100, 100}, {40, 25}, {10, 20, 150, 75}},
+        Case{"stretch x, move y", {0, 100, 100, 0}, {40, 25}, {10, 45, 150, 75}},
+        Case{"half of an odd growth rounds", {50, 50, 0, 0}, {41, -41}, {31, -1, 131, 29}},
+        Case{"shrink below the template", {0, 0, 100, 100}, {-30, -10}, {10, 20, 80, 40}},
+        Case{"never a negative size", {0, 0, 100, 100}, {-150, -40}, {10, 20, 10, 20}},
+        Case{"no growth", {100, 100, 100, 100}, {0, 0}, {10, 20, 110, 50}}),
+    [](const testing::TestParamInfo<Case>& info) {
+        std::string name;
+        for (const char* p = info.param.what; *p; ++p)
+            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return name;
+    });
+
+}  // namespace

@@ -1,0 +1,98 @@
+// The standard task dialogs: what they are asked to show, through the presenter seam, and
+// the real task dialog, owned by the window it is given (the main window as a rule).
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/WinThread.h"
+#include "host/KxStandardTaskDialog.h"
+#include "host/KxUiTaskDialogRecorder.h"
+#include "tests/korvex_ui/KxUiTestSupport.h"
+
+namespace {
+
+using Show = int (*)(const wchar_t*, const wchar_t*, CWnd*);
+
+struct Case {
+    Show show;
+    KxStandardTaskDialogKind kind;
+};
+
+const Case kCases[] = {
+    {&CKxStandardTaskDialog::ShowDuplicateNameErrorDialog, KxStandardTaskDialogKind::DuplicateName},
+    {&CKxStandardTaskDialog::ShowInvalidNameEmptyNameDialog, KxStandardTaskDialogKind::EmptyName},
+    {&CKxStandardTaskDialog::ShowInvalidNameUnsupportedCharacters, KxStandardTaskDialogKind::UnsupportedCharacters},
+};
+
+TEST(StandardTaskDialog, EachAsksForItsDialogWithTheTextsAndTheMainWindowAsOwner) {
+    TestMainWindow mainWindow;
+    KxUiTaskDialogRecorder recorder;
+    for (const Case& c : kCases) {
+        EXPECT_EQ(c.show(L"Custom Property Name", L"Rule or name", AfxGetMainWnd()), IDOK);
+        c.show(L"No owner", L"", nullptr);
+    }
+    ASSERT_EQ(recorder.shown.size(), 6u);
+    for (size_t i = 0; i < 3; ++i) {
+        const KxStandardTaskDialogRequest& owned = recorder.shown[2 * i];
+        EXPECT_EQ(owned.kind, kCases[i].kind);
+        EXPECT_EQ(owned.title, L"Custom Property Name");
+        EXPECT_EQ(owned.text, L"Rule or name");
+        EXPECT_EQ(owned.owner, mainWindow.hWnd());
+        EXPECT_EQ(recorder.shown[2 * i + 1].owner, nullptr);
+    }
+}
+
+// What the real task dialog showed, as seen from inside its own modal loop.
+struct Seen {
+    bool found = false;
+    HWND owner = nullptr;
+    bool ownerEnabled = true;
+    std::vector<std::wstring> texts;
+};
+
+Seen* g_seen = nullptr;
+const wchar_t kTitle[] = L"Task Dialog Title";
+
+BOOL CALLBACK CollectText(HWND child, LPARAM) {
+    const std::wstring text = TextOf(child);
+    if (!text.empty()) g_seen->texts.push_back(text);
+    return TRUE;
+}
+
+BOOL CALLBACK FindTaskDialog(HWND window, LPARAM) {
+    if (!::IsWindowVisible(window) || TextOf(window) != kTitle) return TRUE;
+    g_seen->found = true;
+    g_seen->owner = ::GetWindow(window, GW_OWNER);
+    g_seen->ownerEnabled = g_seen->owner && ::IsWindowEnabled(g_seen->owner);
+    ::EnumChildWindows(window, &CollectText, 0);
+    ::PostMessageW(window, WM_COMMAND, IDOK, 0);
+    return FALSE;
+}
+
+void CALLBACK LookForTaskDialog(HWND, UINT, UINT_PTR timer, DWORD) {
+    ::EnumThreadWindows(::GetCurrentThreadId(), &FindTaskDialog, 0);
+    if (g_seen->found) ::KillTimer(nullptr, timer);
+}
+
+TEST(StandardTaskDialog, IsARealTaskDialogModalToItsOwner) {
+    // The test program's manifest selects common controls version 6, as the host's does.
+    ASSERT_NE(::GetProcAddress(::LoadLibraryW(L"comctl32.dll"), "TaskDialogIndirect"), nullptr);
+    TestMainWindow mainWindow;
+    Seen seen;
+    g_seen = &seen;
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &LookForTaskDialog);
+    const int result = CKxStandardTaskDialog::ShowDuplicateNameErrorDialog(kTitle, L"Author", AfxGetMainWnd());
+    ::KillTimer(nullptr, timer);
+    g_seen = nullptr;
+
+    ASSERT_TRUE(seen.found);
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(seen.owner, mainWindow.hWnd());
+    EXPECT_FALSE(seen.ownerEnabled);
+    EXPECT_TRUE(::IsWindowEnabled(mainWindow.hWnd()));
+    EXPECT_THAT(seen.texts, testing::Contains(L"This name is already in use."));
+    EXPECT_THAT(seen.texts, testing::Contains(testing::HasSubstr(L"\"Author\"")));
+}
+
+}  // namespace
