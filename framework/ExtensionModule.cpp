@@ -1,0 +1,18 @@
+#include "framework/ExtensionModule.h"
+
+#include "framework/DynLinkLibrary.h"
+
+BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE hModule) {
+  if (!hModule) return FALSE;
+  state.hModule = hModule;
+  state.hResource = hModule;
+  state.bInitialized = TRUE;
+  return TRUE;
+}
+
+void AfxTermExtensionModule(AFX_EXTENSION_MODULE& state) {
+  if (state.hModule) {
+    while (CDynLinkLibrary* entry = CDynLinkLibrary::Find(state.hModule)) delete entry;
+  }
+  state.bInitialized = FALSE;
+}
