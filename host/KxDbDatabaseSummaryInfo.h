@@ -41,12 +41,16 @@ public:
     virtual KxDbDatabase* database() const = 0;
 };
 
-// 0 and a new object in info; any other status leaves info null.
+// 0 and a new object in info, which the caller deletes. On any other status the caller still
+// deletes whatever info holds.
 KXCORE_API Kx::ErrorStatus kxdbGetSummaryInfo(KxDbDatabase* db, KxDbDatabaseSummaryInfo*& info);
 // Writes info into db; 0 when written.
 KXCORE_API Kx::ErrorStatus kxdbPutSummaryInfo(const KxDbDatabaseSummaryInfo* info, KxDbDatabase* db);
-// Judges the form of a custom-entry name: Kx::eOk, Kx::eEmptyName for an empty name,
-// Kx::eInvalidNameCharacters for a name with characters the host refuses. With info given,
-// a name already present in it is refused too (Kx::eDuplicateKey).
+// Judges the form of a custom-entry name: Kx::eOk; Kx::eEmptyName (506) for an empty or null
+// name; Kx::eInvalidNameCharacters (507) for a name with a character the host refuses:
+// any of  < > / \ " : ; ? * | = `  or a control character (U+0000 to U+001F, U+007F to
+// U+009F). White space, letters of every script and all other characters are accepted. With
+// info given, a name already present in it, compared without regard to letter case, is
+// refused too (Kx::eDuplicateKey).
 KXCORE_API Kx::ErrorStatus kxdbValidateCustomSummaryInfoKey(const wchar_t* key,
                                                              const KxDbDatabaseSummaryInfo* info);

@@ -1,0 +1,147 @@
+#include "korvex/app/CommandLine.h"
+
+#include <cwctype>
+#include "korvex/core/CommandStack.h"
+#include "korvex/core/Documents.h"
+
+namespace korvex::app {
+namespace {
+
+bool isBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
+
+std::wstring trimmed(const std::wstring& text) {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && isBlank(text[begin])) {
+        ++begin;
+    }
+    while (end > begin && isBlank(text[end - 1])) {
+        --end;
+    }
+    return text.substr(begin, end - begin);
+}
+
+std::wstring upper(std::wstring text) {
+    for (wchar_t& c : text) {
+        c = static_cast<wchar_t>(std::towupper(c));
+    }
+    return text;
+}
+
+}  // namespace
+
+ParsedCommand parseCommand(const std::wstring& line) {
+    ParsedCommand parsed;
+    const std::wstring text = trimmed(line);
+    std::size_t nameEnd = 0;
+    while (nameEnd < text.size() && !isBlank(text[nameEnd])) {
+        ++nameEnd;
+    }
+    parsed.name = text.substr(0, nameEnd);
+    const std::wstring rest = trimmed(text.substr(nameEnd));
+    if (rest.empty()) {
+        return parsed;
+    }
+    if (rest.front() != L'"') {
+        parsed.argument = rest;
+        return parsed;
+    }
+    const std::size_t close = rest.find(L'"', 1);
+    if (close == std::wstring::npos) {
+        parsed.error = L"the quoted argument has no closing quote";
+    } else if (close + 1 != rest.size()) {
+        parsed.error = L"there is more after the quoted argument";
+    } else {
+        parsed.argument = rest.substr(1, close - 1);
+    }
+    return parsed;
+}
+
+CommandLine::CommandLine(Console& console)
+    : m_console(console),
+      m_commands{
+          {L"NEW", {&CommandLine::newDrawing, false}}, {L"OPEN", {&CommandLine::open, true}},
+          {L"SAVE", {&CommandLine::save, false}},      {L"SAVEAS", {&CommandLine::saveAs, true}},
+          {L"CLOSE", {&CommandLine::close, false}},    {L"QUIT", {&CommandLine::quit, false}},
+      } {}
+
+CommandResult CommandLine::execute(const std::wstring& line) {
+    const ParsedCommand parsed = parseCommand(line);
+    if (parsed.name.empty()) {
+        return CommandResult::done;
+    }
+    m_console.line(L"Command: " + trimmed(line));
+    if (!parsed.error.empty()) {
+        return fail(L"Cannot read the command: " + parsed.error + L".");
+    }
+    const auto found = m_commands.find(upper(parsed.name));
+    if (found == m_commands.end()) {
+        if (!parsed.argument && CommandStack::instance().run(parsed.name)) {
+            return CommandResult::done;
+        }
+        return fail(L"Unknown command \"" + parsed.name + L"\".");
+    }
+    const Command& command = found->second;
+    if (command.takesPath && (!parsed.argument || parsed.argument->empty())) {
+        return fail(found->first + L" needs a file name.");
+    }
+    if (!command.takesPath && parsed.argument) {
+        return fail(found->first + L" takes no argument.");
+    }
+    return (this->*command.handler)(parsed.argument);
+}
+
+CommandResult CommandLine::fail(const std::wstring& message) {
+    m_console.line(L"Error: " + message);
+    return CommandResult::failed;
+}
+
+CommandResult CommandLine::report(bool ok, const std::wstring& message) {
+    if (!ok) {
+        return fail(message);
+    }
+    m_console.line(message);
+    return CommandResult::done;
+}
+
+CommandResult CommandLine::newDrawing(const std::optional<std::wstring>&) {
+    const Drawing& drawing = Documents::instance().newDrawing();
+    return report(true, L"New drawing " + drawing.fileName() + L".");
+}
+
+CommandResult CommandLine::open(const std::optional<std::wstring>& path) {
+    const Outcome outcome = Documents::instance().open(*path);
+    return report(outcome.ok, outcome.message);
+}
+
+CommandResult CommandLine::save(const std::optional<std::wstring>&) {
+    Drawing* working = Documents::instance().working();
+    if (working == nullptr) {
+        return fail(L"No drawing is open.");
+    }
+    const Outcome outcome = Documents::instance().save(*working);
+    return report(outcome.ok, outcome.message);
+}
+
+CommandResult CommandLine::saveAs(const std::optional<std::wstring>& path) {
+    Drawing* working = Documents::instance().working();
+    if (working == nullptr) {
+        return fail(L"No drawing is open.");
+    }
+    const Outcome outcome = Documents::instance().saveAs(*working, *path);
+    return report(outcome.ok, outcome.message);
+}
+
+CommandResult CommandLine::close(const std::optional<std::wstring>&) {
+    Drawing* working = Documents::instance().working();
+    if (working == nullptr) {
+        return fail(L"No drawing is open.");
+    }
+    const std::wstring name = working->fileName();
+    Documents::instance().close(*working);
+    return report(true, L"Closed " + name + L".");
+}
+
+CommandResult CommandLine::quit(const std::optional<std::wstring>&) { return CommandResult::quit; }
+
+}  // namespace korvex::app

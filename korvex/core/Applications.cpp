@@ -1,0 +1,82 @@
+#include "korvex/core/Applications.h"
+
+#include <map>
+#include <sstream>
+#include <string>
+#include "host/KxRxService.h"
+#include "korvex/core/HostJournal.h"
+
+namespace korvex::applications {
+namespace {
+
+struct State {
+    bool locked = true;
+    bool mdiAware = false;
+};
+
+std::map<void*, State>& states() {
+    static std::map<void*, State> known;
+    return known;
+}
+
+// Lock, unlock and the multi-document declaration apply only to modules the host loaded;
+// any other application value is refused.
+State* find(void* appId) {
+    auto found = states().find(appId);
+    return found != states().end() ? &found->second : nullptr;
+}
+
+std::wstring idText(void* appId) {
+    std::wostringstream text;
+    text << appId;
+    return text.str();
+}
+
+}  // namespace
+
+void loaded(void* appId) { states()[appId] = State{}; }
+
+void unloaded(void* appId) { states().erase(appId); }
+
+bool isLocked(void* appId) {
+    const State* state = find(appId);
+    return state != nullptr && state->locked;
+}
+
+bool isMdiAware(void* appId) {
+    const State* state = find(appId);
+    return state != nullptr && state->mdiAware;
+}
+
+}  // namespace korvex::applications
+
+Kx::ErrorStatus kxrxRegisterAppMDIAware(void* appId) {
+    using namespace korvex::applications;
+    korvex::journal::record(L"kxrxRegisterAppMDIAware", {idText(appId)});
+    State* state = find(appId);
+    if (state == nullptr) {
+        return Kx::eInvalidInput;
+    }
+    state->mdiAware = true;
+    return Kx::eOk;
+}
+
+bool kxrxLockApplication(void* appId) {
+    using namespace korvex::applications;
+    korvex::journal::record(L"kxrxLockApplication", {idText(appId)});
+    State* state = find(appId);
+    if (state != nullptr) {
+        state->locked = true;
+    }
+    return state != nullptr;
+}
+
+bool kxrxUnlockApplication(void* appId) {
+    using namespace korvex::applications;
+    korvex::journal::record(L"kxrxUnlockApplication", {idText(appId)});
+    State* state = find(appId);
+    if (state != nullptr) {
+        state->locked = false;
+    }
+    return state != nullptr;
+}

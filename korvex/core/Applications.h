@@ -1,0 +1,16 @@
+#pragma once
+#include "host/KxExport.h"
+
+// What the host knows of each loaded application module, by the application value it gave
+// the module with its load message. A module starts locked (the host may not unload it)
+// until it unlocks itself.
+namespace korvex::applications {
+
+// The host loaded a module with this application value.
+KXCORE_API void loaded(void* appId);
+// The module was unloaded: the host forgets it.
+KXCORE_API void unloaded(void* appId);
+KXCORE_API bool isLocked(void* appId);
+KXCORE_API bool isMdiAware(void* appId);
+
+}  // namespace korvex::applications

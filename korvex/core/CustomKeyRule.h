@@ -1,0 +1,13 @@
+#pragma once
+#include <string_view>
+
+namespace korvex {
+
+// The characters a custom summary-information name may not contain, besides every control
+// character (U+0000 to U+001F and U+007F to U+009F). The resource library's name-error text
+// (string 25) lists the same set to the user; keep the two together.
+inline constexpr std::wstring_view kRefusedNameCharacters = L"<>/\\\":;?*|=`";
+
+bool isRefusedNameCharacter(wchar_t c);
+
+}  // namespace korvex

@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "host/KxDbDate.h"
+
+namespace korvex {
+
+// One custom property. keptFields: members of the entry in its file that this host does not
+// know, as a JSON object text, written back unchanged.
+struct CustomEntry {
+    std::wstring name;
+    std::wstring value;
+    std::string keptFields;
+
+    bool operator==(const CustomEntry&) const = default;
+};
+
+// The summary information of a drawing: what a summary-information object copies.
+struct SummaryData {
+    std::wstring title;
+    std::wstring subject;
+    std::wstring author;
+    std::wstring keywords;
+    std::wstring comments;
+    std::wstring lastSavedBy;
+    std::wstring revisionNumber;
+    std::vector<CustomEntry> custom;
+
+    bool operator==(const SummaryData&) const = default;
+};
+
+// The application that saved a drawing last, and its maker.
+struct SavingApplication {
+    std::wstring name;
+    std::wstring maker;
+
+    bool operator==(const SavingApplication&) const = default;
+};
+
+inline constexpr const wchar_t* kHostApplicationName = L"Korvex";
+inline constexpr const wchar_t* kHostMakerName = L"Mirelan";
+
+// Everything a drawing file holds that the host reads; keptFields holds the rest of the
+// file's top-level members as a JSON object text, written back unchanged on save.
+struct DrawingData {
+    SummaryData summary;
+    std::wstring hyperlinkBase;
+    KxDbDate created;
+    KxDbDate updated;
+    std::int64_t editingMilliseconds = 0;
+    SavingApplication savedBy;
+    std::string keptFields;
+
+    bool operator==(const DrawingData&) const = default;
+};
+
+}  // namespace korvex

@@ -1,0 +1,155 @@
+#include "korvex/core/FreeHook.h"
+
+#include <windows.h>
+#include <psapi.h>
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <vector>
+#include "korvex/core/OwnershipAccount.h"
+#include "korvex/core/TextCompare.h"
+
+namespace korvex::ownership {
+namespace {
+
+using FreeFunction = void(__cdecl*)(void*);
+
+void __cdecl routedFree(void* address);
+
+struct Slot {
+    FreeFunction* entry;
+    FreeFunction original;
+};
+
+struct Router {
+    std::mutex lock;
+    FreeFunction realFree = nullptr;
+    std::vector<Slot> slots;
+
+    // Points the import entries back at the real free when this DLL leaves the process, so
+    // that no module calls into code that is gone.
+    ~Router() {
+        for (const Slot& slot : slots) {
+            write(slot.entry, slot.original);
+        }
+    }
+
+    static void write(FreeFunction* entry, FreeFunction value) {
+        DWORD old = 0;
+        if (VirtualProtect(entry, sizeof *entry, PAGE_READWRITE, &old)) {
+            *entry = value;
+            VirtualProtect(entry, sizeof *entry, old, &old);
+        }
+    }
+};
+
+Router& router() {
+    static Router theRouter;
+    return theRouter;
+}
+
+HMODULE thisModule() {
+    HMODULE self = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       reinterpret_cast<LPCWSTR>(&routeFreeOfLoadedModules), &self);
+    return self;
+}
+
+bool isCrtName(const char* dll) {
+    const std::string name(dll);
+    auto startsWith = [&](const char* prefix) {
+        return _strnicmp(name.c_str(), prefix, std::strlen(prefix)) == 0;
+    };
+    return startsWith("msvcrt") || startsWith("ucrtbase") || startsWith("api-ms-win-crt-heap");
+}
+
+// The import entries of free in module; visit(entry) for each.
+template <typename Visit>
+void forEachFreeImport(HMODULE module, Visit visit) {
+    auto* base = reinterpret_cast<BYTE*>(module);
+    auto* dos = reinterpret_cast<IMAGE_DOS_HEADER*>(base);
+    if (dos->e_magic != IMAGE_DOS_SIGNATURE) {
+        return;
+    }
+    auto* nt = reinterpret_cast<IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+    if (nt->Signature != IMAGE_NT_SIGNATURE) {
+        return;
+    }
+    const IMAGE_DATA_DIRECTORY& imports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    if (imports.VirtualAddress == 0) {
+        return;
+    }
+    for (auto* desc = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress); desc->Name != 0;
+         ++desc) {
+        if (!isCrtName(reinterpret_cast<const char*>(base + desc->Name)) || desc->OriginalFirstThunk == 0) {
+            continue;
+        }
+        auto* names = reinterpret_cast<IMAGE_THUNK_DATA*>(base + desc->OriginalFirstThunk);
+        auto* entries = reinterpret_cast<IMAGE_THUNK_DATA*>(base + desc->FirstThunk);
+        for (; names->u1.AddressOfData != 0; ++names, ++entries) {
+            if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) {
+                continue;
+            }
+            auto* byName = reinterpret_cast<IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
+            if (std::strcmp(reinterpret_cast<const char*>(byName->Name), "free") == 0) {
+                visit(reinterpret_cast<FreeFunction*>(&entries->u1.Function));
+            }
+        }
+    }
+}
+
+bool isSystemModule(HMODULE module) {
+    wchar_t path[MAX_PATH];
+    wchar_t windows[MAX_PATH];
+    const DWORD pathLength = GetModuleFileNameW(module, path, MAX_PATH);
+    const UINT windowsLength = GetWindowsDirectoryW(windows, MAX_PATH);
+    if (pathLength == 0 || pathLength >= MAX_PATH || windowsLength == 0 || windowsLength >= MAX_PATH) {
+        return true;
+    }
+    const std::wstring folder = std::wstring(windows, windowsLength) + L"\\";
+    return pathLength >= folder.size() && equalNoCase(std::wstring(path, folder.size()), folder);
+}
+
+void __cdecl routedFree(void* address) {
+    if (address == nullptr || release(address, Release::crtFree)) {
+        return;
+    }
+    router().realFree(address);
+}
+
+}  // namespace
+
+void routeFreeOfLoadedModules() {
+    Router& r = router();
+    std::scoped_lock guard(r.lock);
+    const HMODULE self = thisModule();
+    if (r.realFree == nullptr) {
+        // The free this DLL itself imports is the one its texts are released with.
+        forEachFreeImport(self, [&](FreeFunction* entry) { r.realFree = *entry; });
+        if (r.realFree == nullptr) {
+            return;
+        }
+    }
+    std::vector<HMODULE> modules(256);
+    DWORD needed = 0;
+    while (EnumProcessModules(GetCurrentProcess(), modules.data(), static_cast<DWORD>(modules.size() * sizeof(HMODULE)),
+                              &needed) &&
+           needed > modules.size() * sizeof(HMODULE)) {
+        modules.resize(needed / sizeof(HMODULE));
+    }
+    modules.resize(std::min<std::size_t>(modules.size(), needed / sizeof(HMODULE)));
+    for (HMODULE module : modules) {
+        if (module == self || isSystemModule(module)) {
+            continue;
+        }
+        forEachFreeImport(module, [&](FreeFunction* entry) {
+            if (*entry == r.realFree) {
+                r.slots.push_back({entry, *entry});
+                Router::write(entry, &routedFree);
+            }
+        });
+    }
+}
+
+}  // namespace korvex::ownership

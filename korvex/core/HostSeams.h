@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include "host/KxDbDate.h"
+#include "host/KxExport.h"
+#include "korvex/core/SystemVariables.h"
+
+// Switches with which a test makes the host behave as it does only in trouble. The host
+// application never sets them; reset() turns every one off.
+namespace korvex::seams {
+
+enum class SummaryInfoFailure {
+    none,
+    refuse,              // kxdbGetSummaryInfo fails and hands out nothing
+    refuseHandingOut,    // kxdbGetSummaryInfo fails, yet hands out an object all the same
+};
+KXCORE_API void failSummaryInfo(SummaryInfoFailure failure);
+// kxdbPutSummaryInfo fails and writes nothing.
+KXCORE_API void failCommit(bool fail = true);
+// kxedGetVar of the variable fails.
+KXCORE_API void makeUnreadable(const std::wstring& variable, bool unreadable = true);
+// LOGINNAME gives this name instead of the Windows user name.
+KXCORE_API void setLoginName(const std::wstring& name);
+// The variable gives this value, whatever the host would give; also defines new variables.
+KXCORE_API void forceVariable(const std::wstring& name, const variables::Value& value);
+// The system registry holds an object of another class (a service) under key; the host keeps
+// using its own object meanwhile.
+KXCORE_API void placeForeignObject(const std::wstring& key);
+// Dates and editing time follow a clock that stands at now until advanced.
+KXCORE_API void freezeClock(const KxDbDate& now);
+KXCORE_API void advanceClock(std::int64_t milliseconds);
+
+// Every switch off, the registry's own objects back under their keys, the real clock, the
+// system variables at their start values.
+KXCORE_API void reset();
+
+}  // namespace korvex::seams

@@ -1,0 +1,23 @@
+#include "korvex/core/SysRegistry.h"
+
+#include "korvex/core/HostJournal.h"
+
+namespace korvex {
+
+SystemObjects::SystemObjects() : editor(new Editor), commands(new CommandStack), services(new Dictionary) {
+    registry.atPut(kEditorKey, editor);
+    registry.atPut(kCommandsKey, commands);
+    registry.atPut(kServicesKey, services);
+}
+
+SystemObjects& systemObjects() {
+    static SystemObjects objects;
+    return objects;
+}
+
+}  // namespace korvex
+
+KxRxDictionary* kxrxSysRegistry() {
+    korvex::journal::record(L"kxrxSysRegistry");
+    return &korvex::systemObjects().registry;
+}

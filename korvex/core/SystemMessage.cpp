@@ -1,0 +1,21 @@
+#include "korvex/core/SystemMessage.h"
+
+#include <windows.h>
+
+namespace korvex {
+
+std::wstring systemMessage(unsigned long error) {
+    wchar_t text[512];
+    DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, text,
+                                  static_cast<DWORD>(std::size(text)), nullptr);
+    while (length > 0 && (text[length - 1] == L'\n' || text[length - 1] == L'\r' || text[length - 1] == L' ' ||
+                          text[length - 1] == L'.')) {
+        --length;
+    }
+    if (length == 0) {
+        return L"system error " + std::to_wstring(error);
+    }
+    return std::wstring(text, length);
+}
+
+}  // namespace korvex
