@@ -1,6 +1,7 @@
 #include <string>
 #include "framework/ExtensionModule.h"
-#include "framework/ResourceString.h"
+#include "framework/DynLinkLibrary.h"
+#include "framework/StringResource.h"
 #include "host/KxEdCommandStack.h"
 #include "host/KxEditor.h"
 #include "host/KxRxService.h"

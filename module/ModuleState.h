@@ -1,7 +1,7 @@
 #pragma once
 #include <windows.h>
 #include <memory>
-#include "framework/ExtensionModule.h"
+#include "framework/DynLinkLibrary.h"
 #include "module/LibraryHandle.h"
 #include "module/SaveHook.h"
 
