@@ -9,7 +9,8 @@
 //
 // Formats. Both write plain digits with '.' as the decimal separator, whatever the user's
 // locale, no digit grouping, a leading '-' for negative distances and never "-0"; the last
-// digit is rounded to nearest. Precision is the number of decimal places, 0 to 8.
+// digit is rounded to nearest, an exact tie to even (2.25 to one place gives "2.2").
+// Precision is the number of decimal places, 0 to 8.
 // - kxdbRToS: unit mode 2 (decimal) only; -1 takes LUNITS (2 at start) and LUPREC (4 at
 //   start). 2.5 gives "2.5000", -1234.56789 gives "-1234.5679".
 // - kxdbAngToS: unit mode 0 (decimal degrees, no degree sign) only; -1 takes AUNITS (0 at

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cwchar>
 #include <numbers>
 #include <string>
 #include "host/resbuf.h"
@@ -87,10 +88,8 @@ int kxdbAngToS(double value, int unit, int precision, wchar_t* buffer, std::size
     if (degrees < 0) {
         degrees += 360.0;
     }
-    const double scale = std::pow(10.0, precision);
-    degrees = std::round(degrees * scale) / scale;
-    if (degrees >= 360.0) {
-        degrees -= 360.0;
+    if (std::wcstod(fixedText(degrees, precision).c_str(), nullptr) >= 360.0) {
+        degrees = 0.0;
     }
     return deliver(fixedText(degrees, precision), buffer, bufferLength);
 }

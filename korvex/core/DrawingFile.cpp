@@ -3,7 +3,6 @@
 #include <windows.h>
 #include <algorithm>
 #include <cstdio>
-#include <cwchar>
 #include <nlohmann/json.hpp>
 #include "korvex/core/SystemMessage.h"
 #include "korvex/core/Utf8.h"
@@ -106,8 +105,8 @@ int daysInMonth(int year, int month) {
 
 // "YYYY-MM-DDThh:mm:ss.fff", digits exactly where the pattern has them.
 bool parseDate(const std::wstring& text, int (&fields)[7]) {
-    static constexpr const wchar_t* kPattern = L"dddd-dd-ddTdd:dd:dd.ddd";
-    if (text.size() != std::wcslen(kPattern)) {
+    static constexpr std::wstring_view kPattern = L"dddd-dd-ddTdd:dd:dd.ddd";
+    if (text.size() != kPattern.size()) {
         return false;
     }
     int field = 0;
@@ -338,6 +337,11 @@ Outcome write(const std::wstring& path, const DrawingData& data) {
         bytes = serialize(data);
     } catch (const std::exception& error) {
         return Outcome::failure(L"the drawing cannot be written (" + wide(error.what()) + L")");
+    }
+    // A read-only drawing is not saved over; not every file system refuses the replace itself.
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        return Outcome::failure(L"the file is read-only");
     }
     wchar_t temporary[MAX_PATH];
     if (GetTempFileNameW(folderOf(path).c_str(), L"kx", 0, temporary) == 0) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 #include "korvex/core/OwnershipAccount.h"
 #include "korvex/core/TextCompare.h"
@@ -57,10 +58,7 @@ HMODULE thisModule() {
 }
 
 bool isCrtName(const char* dll) {
-    const std::string name(dll);
-    auto startsWith = [&](const char* prefix) {
-        return _strnicmp(name.c_str(), prefix, std::strlen(prefix)) == 0;
-    };
+    auto startsWith = [&](std::string_view prefix) { return _strnicmp(dll, prefix.data(), prefix.size()) == 0; };
     return startsWith("msvcrt") || startsWith("ucrtbase") || startsWith("api-ms-win-crt-heap");
 }
 
@@ -92,7 +90,8 @@ void forEachFreeImport(HMODULE module, Visit visit) {
                 continue;
             }
             auto* byName = reinterpret_cast<IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
-            if (std::strcmp(reinterpret_cast<const char*>(byName->Name), "free") == 0) {
+            // Up to and with the terminator: "free" exactly, not "freeze".
+            if (std::strncmp(reinterpret_cast<const char*>(byName->Name), "free", sizeof "free") == 0) {
                 visit(reinterpret_cast<FreeFunction*>(&entries->u1.Function));
             }
         }

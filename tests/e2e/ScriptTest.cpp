@@ -1,0 +1,110 @@
+// korvex.exe --script: drawings opened, saved and closed from a script file on disk.
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+#include "korvex/core/Utf8.h"
+#include "tests/e2e/RunKorvex.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+using Json = nlohmann::ordered_json;
+
+class ScriptTest : public ::testing::Test {
+protected:
+    // A copy of the sample in the test's folder; its path.
+    std::wstring copyOfSample(const std::wstring& sample, const std::wstring& name) {
+        const std::wstring copy = m_folder.file(name);
+        kxtest::writeBytes(copy, kxtest::readBytes(kxtest::samplePath(sample)));
+        return copy;
+    }
+    kxtest::ProgramRun runScript(const std::string& script) {
+        kxtest::writeBytes(m_folder.file(L"commands.scr"), script);
+        return kxtest::runKorvex(L"--script commands.scr", m_folder.path());
+    }
+    kxtest::TempFolder m_folder;
+};
+
+TEST_F(ScriptTest, SavingASampleMovesItsUpdateDateOnAndKeepsEverythingElse) {
+    for (const wchar_t* sample : {L"site-plan.dwg", L"custom-properties.dwg"}) {
+        SCOPED_TRACE(korvex::toUtf8(sample));
+        const std::wstring file = copyOfSample(sample, L"drawing copy.dwg");
+        const Json before = Json::parse(kxtest::readBytes(file));
+        const kxtest::ProgramRun run = runScript("open \"drawing copy.dwg\"\nSave\nQUIT\n");
+        EXPECT_EQ(run.exitCode, 0u) << run.output;
+        EXPECT_THAT(run.output, HasSubstr("Saved \""));
+
+        Json after = Json::parse(kxtest::readBytes(file));
+        EXPECT_GT(after["updated"].get<std::string>(), before["updated"].get<std::string>());
+        EXPECT_GE(after["editingTime"].get<std::int64_t>(), before["editingTime"].get<std::int64_t>());
+        after["updated"] = before["updated"];
+        after["editingTime"] = before["editingTime"];
+        EXPECT_EQ(after, before);
+    }
+}
+
+TEST_F(ScriptTest, ADrawingSavedByOtherSoftwareBecomesTheHostsOnSave) {
+    const std::wstring file = copyOfSample(L"other-software.dwg", L"pump.dwg");
+    const kxtest::ProgramRun run = runScript("OPEN pump.dwg\nSAVEAS converted.dwg\n");
+    EXPECT_EQ(run.exitCode, 0u) << run.output;
+    const Json converted = Json::parse(kxtest::readBytes(m_folder.file(L"converted.dwg")));
+    EXPECT_EQ(converted["savedByApplication"], "Korvex");
+    EXPECT_EQ(converted["tessalineLayerState"]["current"], "M-PIPE");
+    EXPECT_EQ(kxtest::readBytes(file), kxtest::readBytes(kxtest::samplePath(L"other-software.dwg")));
+}
+
+TEST_F(ScriptTest, NewSaveAsCloseAndQuitEndsTheScript) {
+    const kxtest::ProgramRun run =
+        runScript("; a new drawing\r\nnew\r\nsaveas \"first plan.dwg\"\r\nclose\r\nquit\r\nNEW\r\nSAVEAS after.dwg\r\n");
+    EXPECT_EQ(run.exitCode, 0u) << run.output;
+    const Json saved = Json::parse(kxtest::readBytes(m_folder.file(L"first plan.dwg")));
+    EXPECT_EQ(saved["format"], "korvex-drawing");
+    EXPECT_TRUE(saved["created"].is_string());
+    EXPECT_EQ(saved["savedByMaker"], "Mirelan");
+    EXPECT_FALSE(kxtest::fileExists(m_folder.file(L"after.dwg"))) << "nothing runs after QUIT";
+    EXPECT_THAT(run.output, HasSubstr("Closed first plan.dwg."));
+}
+
+TEST_F(ScriptTest, AFailedCommandIsReportedAndEndsTheRunWithStatusOne) {
+    kxtest::writeBytes(m_folder.file(L"broken.dwg"), "{\"format\": \"korvex-drawing\", \"version\": 1, \"title\": ");
+    const struct {
+        const char* script;
+        const char* error;
+    } cases[] = {
+        {"FROBNICATE\n", "Error: Unknown command \"FROBNICATE\"."},
+        {"OPEN missing.dwg\n", "Error: Cannot open \""},
+        {"OPEN broken.dwg\n", "it is not valid UTF-8 JSON"},
+        {"OPEN\n", "Error: OPEN needs a file name."},
+        {"SAVE\n", "Error: No drawing is open."},
+        {"NEW\nSAVE\n", "has no file yet: save it with SAVEAS and a file name."},
+        {"NEW now\n", "Error: NEW takes no argument."},
+        {"SAVEAS \"unclosed.dwg\n", "Error: Cannot read the command: the quoted argument has no closing quote."},
+        {"NEW\nSAVEAS \"no such folder\\x.dwg\"\n", "Error: Cannot save to \""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const kxtest::ProgramRun run = runScript(std::string(c.script) + "NEW\nSAVEAS ran-on.dwg\n");
+        EXPECT_EQ(run.exitCode, 1u) << run.output;
+        EXPECT_THAT(run.output, HasSubstr(c.error));
+        EXPECT_FALSE(kxtest::fileExists(m_folder.file(L"ran-on.dwg"))) << "the script stops at the failure";
+    }
+    EXPECT_EQ(kxtest::readBytes(m_folder.file(L"broken.dwg")),
+              "{\"format\": \"korvex-drawing\", \"version\": 1, \"title\": ");
+}
+
+TEST_F(ScriptTest, AScriptThatCannotBeReadOrBadArgumentsGiveStatusTwo) {
+    EXPECT_EQ(kxtest::runKorvex(L"--script nothing-here.scr", m_folder.path()).exitCode, 2u);
+    EXPECT_EQ(kxtest::runKorvex(L"--script", m_folder.path()).exitCode, 2u);
+    EXPECT_EQ(kxtest::runKorvex(L"--frobnicate", m_folder.path()).exitCode, 2u);
+}
+
+TEST_F(ScriptTest, TheDrawingOnTheCommandLineIsOpenedFirst) {
+    copyOfSample(L"site-plan.dwg", L"plan.dwg");
+    kxtest::writeBytes(m_folder.file(L"commands.scr"), "SAVEAS copy.dwg\n");
+    const kxtest::ProgramRun run = kxtest::runKorvex(L"plan.dwg --script commands.scr", m_folder.path());
+    EXPECT_EQ(run.exitCode, 0u) << run.output;
+    EXPECT_EQ(Json::parse(kxtest::readBytes(m_folder.file(L"copy.dwg")))["title"], "Site plan, north wing");
+}
+
+}  // namespace
