@@ -17,6 +17,9 @@ HINSTANCE Search(Predicate holds) {
       return entry->m_hResource;
     }
   }
+  // The application's own resources stay reachable while another source is current.
+  HINSTANCE application = AfxGetModuleState()->m_hCurrentInstanceHandle;
+  if (application && application != current && holds(application)) return application;
   return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The resource search: first the current resource handle of the module state, then the
-// chain of CDynLinkLibrary entries. A source whose library is no longer mapped is skipped.
+// chain of CDynLinkLibrary entries, and last the application's own resources. A source
+// whose library is no longer mapped is skipped.
 #include "framework/AfxApi.h"
 #include <windows.h>
 

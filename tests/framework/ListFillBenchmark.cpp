@@ -1,0 +1,71 @@
+// Prints how long filling a report list view with two-column rows takes with drawing on and
+// inside a CRedrawGuard. Not a test: run it by hand, e.g. under Wine with a display.
+//   framework_list_fill_benchmark [rows]     (default 10000)
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "framework/CommonControls.h"
+#include "framework/ListCtrl.h"
+#include "framework/RedrawGuard.h"
+
+namespace {
+
+void PumpPending() {
+  MSG msg;
+  while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    ::TranslateMessage(&msg);
+    ::DispatchMessageW(&msg);
+  }
+}
+
+void Fill(CListCtrl& list, int rows) {
+  for (int row = 0; row < rows; ++row) {
+    const int index = list.InsertItem(row, L"Property " + std::to_wstring(row));
+    list.SetItemText(index, 1, L"Value " + std::to_wstring(row));
+  }
+}
+
+template <class FillFunction>
+double MeasureMilliseconds(CListCtrl& list, FillFunction fill) {
+  list.DeleteAllItems();
+  PumpPending();
+  const auto start = std::chrono::steady_clock::now();
+  fill();
+  list.UpdateWindow();
+  PumpPending();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int rows = argc > 1 ? static_cast<int>(std::strtol(argv[1], nullptr, 10)) : 10000;
+  if (rows <= 0) {
+    std::fprintf(stderr, "rows must be a positive number\n");
+    return 2;
+  }
+  AfxEnsureCommonControls();
+  HWND frame = ::CreateWindowExW(0, L"STATIC", L"List fill", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 500, 400,
+                                 nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  CListCtrl list;
+  if (!frame || !list.CreateEx(0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT, RECT{0, 0, 480, 360},
+                               CWnd::FromHandle(frame), 1)) {
+    std::fprintf(stderr, "cannot create the list window\n");
+    return 1;
+  }
+  list.InsertColumn(0, L"Name", LVCFMT_LEFT, 200);
+  list.InsertColumn(1, L"Value", LVCFMT_LEFT, 200, 1);
+
+  const double guarded = MeasureMilliseconds(list, [&] {
+    CRedrawGuard guard(list);
+    Fill(list, rows);
+  });
+  std::printf("%d rows with CRedrawGuard: %.1f ms\n", rows, guarded);
+  std::fflush(stdout);
+  const double unguarded = MeasureMilliseconds(list, [&] { Fill(list, rows); });
+  std::printf("%d rows with drawing on:   %.1f ms\n", rows, unguarded);
+  ::DestroyWindow(frame);
+  return 0;
+}
