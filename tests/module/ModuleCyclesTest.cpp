@@ -1,16 +1,16 @@
 // A thousand loads and unloads leave nothing behind: no registration, no resource-search
-// entry, no mapped library, nothing unreleased in the host's ownership account.
+// entry, no mapped library, nothing unreleased in the host's ownership account (which the
+// host fixture checks at the end of every test).
 #include <windows.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 #include "korvex/core/Applications.h"
-#include "korvex/core/HostSeams.h"
-#include "korvex/core/OwnershipAccount.h"
 #include "tests/module/HostState.h"
 #include "tests/module/MappedFiles.h"
 #include "tests/module/ModuleUnderTest.h"
-#include "tests/module/TestFolders.h"
+#include "tests/module/ProgramFolder.h"
+#include "tests/support/HostTest.h"
 
 namespace {
 
@@ -23,15 +23,13 @@ void expectNothingLeft()
 {
     EXPECT_EQ(registrations(), kNothing);
     EXPECT_EQ(mappedFilesNamed(L"vorlikRes.dll"), std::vector<std::wstring>{});
-    EXPECT_TRUE(korvex::ownership::report().clean()) << testing::PrintToString(korvex::ownership::report().describe());
 }
 
-class ModuleCycles : public ::testing::Test {
+class ModuleCycles : public kxtest::HostTest {
 protected:
     void SetUp() override
     {
-        korvex::seams::reset();
-        korvex::ownership::reset();
+        HostTest::SetUp();
         ASSERT_EQ(registrations(), kNothing);
     }
 };

@@ -10,12 +10,12 @@
 #include "korvex/core/CommandStack.h"
 #include "korvex/core/HostJournal.h"
 #include "korvex/core/HostSeams.h"
-#include "korvex/core/OwnershipAccount.h"
 #include "resources/resource.h"
 #include "tests/module/HostState.h"
 #include "tests/module/MappedFiles.h"
 #include "tests/module/ModuleUnderTest.h"
-#include "tests/module/TestFolders.h"
+#include "tests/module/ProgramFolder.h"
+#include "tests/support/HostTest.h"
 
 namespace {
 
@@ -30,26 +30,21 @@ constexpr int kUnlock = KxRx::kNoDependencyMsg;
 const Registrations kNothing{0, L"", false, false, 0};
 const Registrations kLoaded{1, L"DWGPROPS", true, true, 1};
 
-class ModuleEntry : public ::testing::Test {
+class ModuleEntry : public kxtest::HostTest {
 protected:
     void SetUp() override
     {
+        HostTest::SetUp();
         ASSERT_TRUE(m_module.loaded());
-        korvex::seams::reset();
-        korvex::ownership::reset();
         korvex::applications::loaded(&m_app);
-        clearJournal();
         korvex::journal::start();
     }
 
     void TearDown() override
     {
         m_module.send(kUnload, &m_app);
-        korvex::journal::stop();
-        clearJournal();
         korvex::applications::unloaded(&m_app);
-        korvex::seams::reset();
-        EXPECT_TRUE(korvex::ownership::report().clean()) << testing::PrintToString(korvex::ownership::report().describe());
+        HostTest::TearDown();
     }
 
     // What a load with application value app must do, call by call: every typed lookup asks

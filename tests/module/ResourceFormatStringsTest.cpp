@@ -7,7 +7,7 @@
 #include "framework/StringResource.h"
 #include "resources/resource.h"
 #include "tests/module/DataLibrary.h"
-#include "tests/module/TestFolders.h"
+#include "tests/module/ProgramFolder.h"
 
 namespace {
 

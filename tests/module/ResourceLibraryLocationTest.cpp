@@ -6,12 +6,12 @@
 #include <vector>
 #include "korvex/core/Applications.h"
 #include "korvex/core/HostJournal.h"
-#include "korvex/core/HostSeams.h"
-#include "korvex/core/OwnershipAccount.h"
 #include "tests/module/HostState.h"
 #include "tests/module/MappedFiles.h"
 #include "tests/module/ModuleUnderTest.h"
-#include "tests/module/TestFolders.h"
+#include "tests/module/ProgramFolder.h"
+#include "tests/support/HostTest.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -29,29 +29,25 @@ std::wstring folderName(const std::wstring& folder)
     return trimmed.substr(trimmed.find_last_of(L'\\') + 1);
 }
 
-class ResourceLibraryLocation : public ::testing::Test {
+class ResourceLibraryLocation : public kxtest::HostTest {
 protected:
     void SetUp() override
     {
-        korvex::seams::reset();
-        korvex::ownership::reset();
+        HostTest::SetUp();
         korvex::applications::loaded(&m_app);
-        m_moduleFolder.copyIn(kBin + L"vorlik.dll", L"vorlik.dll");
-        clearJournal();
+        copyFile(kBin + L"vorlik.dll", m_moduleFolder.file(L"vorlik.dll"));
         korvex::journal::start();
     }
 
     void TearDown() override
     {
         SetCurrentDirectoryW(kBin.c_str());
-        korvex::journal::stop();
-        clearJournal();
         korvex::applications::unloaded(&m_app);
         EXPECT_EQ(registrations().commands, 0);
-        EXPECT_TRUE(korvex::ownership::report().clean());
+        HostTest::TearDown();
     }
 
-    TempFolder m_moduleFolder;
+    kxtest::TempFolder m_moduleFolder;
     int m_app = 0;
 };
 
@@ -63,7 +59,7 @@ TEST_F(ResourceLibraryLocation, MissingLibraryRefusesTheLoadAndALaterLoadTriesAg
     EXPECT_EQ(journalEntries(), std::vector<std::wstring>{}) << "nothing unlocked or registered";
     EXPECT_EQ(registrations(), (Registrations{0, L"", false, false, 0}));
 
-    m_moduleFolder.copyIn(kGenuine, L"vorlikRes.dll");
+    copyFile(kGenuine, m_moduleFolder.file(L"vorlikRes.dll"));
     int laterApp = 0;
     korvex::applications::loaded(&laterApp);
     clearJournal();
@@ -78,7 +74,7 @@ TEST_F(ResourceLibraryLocation, MissingLibraryRefusesTheLoadAndALaterLoadTriesAg
 
 TEST_F(ResourceLibraryLocation, LibraryWithoutTheLocalNameRegistersTheCommandWithAnEmptyOne)
 {
-    m_moduleFolder.copyIn(kWithoutLocalName, L"vorlikRes.dll");
+    copyFile(kWithoutLocalName, m_moduleFolder.file(L"vorlikRes.dll"));
     ModuleUnderTest module(m_moduleFolder.path());
     ASSERT_TRUE(module.loaded());
     EXPECT_EQ(module.send(KxRx::kInitAppMsg, &m_app), KxRx::kRetOK);
@@ -92,9 +88,9 @@ TEST_F(ResourceLibraryLocation, LibraryWithoutTheLocalNameRegistersTheCommandWit
 // resource library's name there must not be the one loaded.
 TEST_F(ResourceLibraryLocation, LibraryPlantedInTheCurrentFolderIsNotLoaded)
 {
-    m_moduleFolder.copyIn(kGenuine, L"vorlikRes.dll");
-    TempFolder drawingFolder;
-    drawingFolder.copyIn(kWithoutLocalName, L"vorlikRes.dll");
+    copyFile(kGenuine, m_moduleFolder.file(L"vorlikRes.dll"));
+    kxtest::TempFolder drawingFolder;
+    copyFile(kWithoutLocalName, drawingFolder.file(L"vorlikRes.dll"));
     ASSERT_TRUE(SetCurrentDirectoryW(drawingFolder.path().c_str()));
 
     ModuleUnderTest module(m_moduleFolder.path());
@@ -111,7 +107,7 @@ TEST_F(ResourceLibraryLocation, LibraryPlantedInTheCurrentFolderIsNotLoaded)
 TEST_F(ResourceLibraryLocation, NoCodeOfTheResourceLibraryRuns)
 {
     SetEnvironmentVariableW(L"KX_PLANTED_CODE_RAN", nullptr);
-    m_moduleFolder.copyIn(kPlantedCode, L"vorlikRes.dll");
+    copyFile(kPlantedCode, m_moduleFolder.file(L"vorlikRes.dll"));
     {
         ModuleUnderTest module(m_moduleFolder.path());
         ASSERT_TRUE(module.loaded());

@@ -11,7 +11,7 @@
 #include <vector>
 #include "resources/resource.h"
 #include "tests/module/DataLibrary.h"
-#include "tests/module/TestFolders.h"
+#include "tests/module/ProgramFolder.h"
 
 namespace {
 
