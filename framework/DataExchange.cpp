@@ -12,13 +12,11 @@ HWND CDataExchange::PrepareCtrl(int nIDC) {
   return control;
 }
 
-HWND CDataExchange::PrepareEditCtrl(int nIDC) { return PrepareCtrl(nIDC); }
-
 void CDataExchange::Fail() { m_bFailed = true; }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, std::wstring& value) {
   if (pDX->Failed()) return;
-  HWND control = pDX->PrepareEditCtrl(nIDC);
+  HWND control = pDX->PrepareCtrl(nIDC);
   if (!control) return;
   CWnd* wnd = CWnd::FromHandle(control);
   if (pDX->m_bSaveAndValidate) {

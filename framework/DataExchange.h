@@ -21,7 +21,6 @@ public:
 
   // The control nIDC of the dialog; fails the exchange when there is none.
   HWND PrepareCtrl(int nIDC);
-  HWND PrepareEditCtrl(int nIDC);
   // Marks the exchange as failed.
   void Fail();
   bool Failed() const { return m_bFailed; }

@@ -215,3 +215,7 @@ void CDialog::OnOK() {
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
 BOOL CDialog::PreTranslateMessage(MSG*) { return FALSE; }
+
+CDialog* CDialog::GetInnermostModal() {
+  return static_cast<CDialog*>(CWnd::FromHandlePermanent(AfxInnermostModalDialog()));
+}

@@ -9,8 +9,10 @@
 // The modal loop hands every message first to PreTranslateMessage of the objects from the
 // message's window up to its top-level window (the focused control, its page, then the
 // dialog), then to IsDialogMessage, and dispatches it when nobody took it. The owner is
-// disabled while the dialog runs and enabled again before the dialog is destroyed. Modal
-// loops nest: a dialog opened from a dialog is owned by it.
+// disabled while the dialog runs and enabled again before the dialog is destroyed. The
+// owner is the parent window's top-level window; without a parent, the innermost running
+// modal dialog (so modal loops nest: a dialog opened from a dialog is owned by it), else
+// the main window of the thread object.
 #include "framework/Wnd.h"
 
 class AFX_API CDialog : public CWnd {
@@ -39,6 +41,9 @@ public:
   BOOL PreTranslateMessage(MSG* pMsg) override;
 
   UINT GetTemplateId() const { return m_nIDTemplate; }
+  // The innermost modal dialog running on this thread, or null: the owner that windows
+  // opened from inside a modal dialog (message boxes, task dialogs) should have.
+  static CDialog* GetInnermostModal();
   bool IsModalRunning() const { return m_bModalRunning; }
   CWnd* m_pParentWnd = nullptr;
 

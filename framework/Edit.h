@@ -8,7 +8,6 @@ class AFX_API CEdit : public CWnd {
 public:
   BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
   void SetLimitText(UINT nMax);
-  void LimitText(int nChars = 0) { SetLimitText(static_cast<UINT>(nChars)); }
   UINT GetLimitText() const;
   void SetSel(int nStartChar, int nEndChar, BOOL bNoScroll = FALSE);
   void GetSel(int& nStartChar, int& nEndChar) const;

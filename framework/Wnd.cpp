@@ -5,12 +5,9 @@
 
 #include "framework/CurrentMessage.h"
 #include "framework/DataExchange.h"
+#include "framework/WindowMap.h"
 
 namespace {
-
-// The window property that holds the window's object.
-constexpr const wchar_t* kObjectProperty = L"KxAfx.CWnd";
-constexpr UINT_PTR kSubclassId = 0x4B58;  // one subclass of ours per window
 
 thread_local std::unordered_map<HWND, std::unique_ptr<CWnd>> t_tempObjects;
 
@@ -28,7 +25,7 @@ CWnd::~CWnd() {
   if (m_bOwnsWindow) {
     ::DestroyWindow(m_hWnd);  // detaches this object at WM_NCDESTROY
   }
-  if (m_bSubclassed) {
+  if (m_pfnSuper) {
     UnsubclassWindow();
   } else if (m_hWnd) {
     DetachHandle();
@@ -37,7 +34,7 @@ CWnd::~CWnd() {
 
 CWnd* CWnd::FromHandlePermanent(HWND hWnd) {
   if (!hWnd) return nullptr;
-  return static_cast<CWnd*>(::GetPropW(hWnd, kObjectProperty));
+  return AfxWindowMap::Find(hWnd).pWnd;
 }
 
 CWnd* CWnd::FromHandle(HWND hWnd) {
@@ -57,23 +54,31 @@ void CWnd::DeleteTempMap() {
 
 void CWnd::AttachHandle(HWND hWnd) {
   m_hWnd = hWnd;
-  ::SetPropW(hWnd, kObjectProperty, this);
+  AfxWindowMap::Attach(hWnd, this, nullptr);
   // A temporary object made before the window got its own is no longer wanted.
   t_tempObjects.erase(hWnd);
 }
 
 void CWnd::DetachHandle() {
-  if (m_hWnd && FromHandlePermanent(m_hWnd) == this) ::RemovePropW(m_hWnd, kObjectProperty);
+  if (m_hWnd && FromHandlePermanent(m_hWnd) == this) AfxWindowMap::Detach(m_hWnd, false);
   m_hWnd = nullptr;
 }
 
 BOOL CWnd::SubclassWindow(HWND hWnd) {
   if (m_hWnd || !hWnd || !::IsWindow(hWnd) || FromHandlePermanent(hWnd)) return FALSE;
-  if (!::SetWindowSubclass(hWnd, &CWnd::SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this))) {
+  // Our procedure may still be in the window's chain from an object that let go of it
+  // while another subclass sat on top; then it is taken over as it is.
+  WNDPROC super = AfxWindowMap::Find(hWnd).superProc;
+  if (!super) {
+    super = reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(hWnd, GWLP_WNDPROC));
+    if (!super || !AfxWindowMap::Attach(hWnd, this, super)) return FALSE;
+    ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CWnd::SubclassWndProc));
+  } else if (!AfxWindowMap::Attach(hWnd, this, nullptr)) {
     return FALSE;
   }
-  AttachHandle(hWnd);
-  m_bSubclassed = true;
+  m_hWnd = hWnd;
+  m_pfnSuper = super;
+  t_tempObjects.erase(hWnd);
   return TRUE;
 }
 
@@ -84,11 +89,13 @@ BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent) {
 
 HWND CWnd::UnsubclassWindow() {
   HWND hWnd = m_hWnd;
-  if (!hWnd || !m_bSubclassed) return nullptr;
-  ::RemoveWindowSubclass(hWnd, &CWnd::SubclassProc, kSubclassId);
-  m_bSubclassed = false;
+  if (!hWnd || !m_pfnSuper) return nullptr;
+  const bool ours = reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(hWnd, GWLP_WNDPROC)) == &CWnd::SubclassWndProc;
+  if (ours) ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
+  AfxWindowMap::Detach(hWnd, !ours);
+  m_pfnSuper = nullptr;
   m_bOwnsWindow = false;
-  DetachHandle();
+  m_hWnd = nullptr;
   return hWnd;
 }
 
@@ -114,20 +121,33 @@ BOOL CWnd::DestroyWindow() {
   return ::DestroyWindow(m_hWnd);
 }
 
-LRESULT CALLBACK CWnd::SubclassProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                    DWORD_PTR dwRefData) {
-  auto* pWnd = reinterpret_cast<CWnd*>(dwRefData);
+LRESULT CALLBACK CWnd::SubclassWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  const AfxWindowMap::Entry entry = AfxWindowMap::Find(hWnd);
   LRESULT result = 0;
+  if (!entry.pWnd) {
+    // Nobody handles the window any more; its old procedure does.
+    if (entry.superProc) {
+      result = ::CallWindowProcW(entry.superProc, hWnd, message, wParam, lParam);
+    } else {
+      result = ::DefWindowProcW(hWnd, message, wParam, lParam);
+    }
+    if (message == WM_NCDESTROY) AfxWindowMap::Erase(hWnd);
+    return result;
+  }
+  CWnd* pWnd = entry.pWnd;
   try {
     result = pWnd->WindowProc(message, wParam, lParam);
   } catch (...) {
     AfxReportStoppedException(L"a window procedure");
   }
   if (message == WM_NCDESTROY) {
-    ::RemoveWindowSubclass(hWnd, &CWnd::SubclassProc, kSubclassId);
-    pWnd->m_bSubclassed = false;
+    if (reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(hWnd, GWLP_WNDPROC)) == &CWnd::SubclassWndProc) {
+      ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(entry.superProc));
+    }
+    AfxWindowMap::Erase(hWnd);
+    pWnd->m_pfnSuper = nullptr;
     pWnd->m_bOwnsWindow = false;
-    pWnd->DetachHandle();
+    pWnd->m_hWnd = nullptr;
     try {
       pWnd->PostNcDestroy();
     } catch (...) {
@@ -152,7 +172,7 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (m_bSubclassed) return ::DefSubclassProc(m_hWnd, message, wParam, lParam);
+  if (m_pfnSuper) return ::CallWindowProcW(m_pfnSuper, m_hWnd, message, wParam, lParam);
   return ::DefWindowProcW(m_hWnd, message, wParam, lParam);
 }
 

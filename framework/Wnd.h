@@ -1,6 +1,6 @@
 #pragma once
-// A window object attached to an HWND. Windows reach their object through a window
-// property, so any HWND can be asked for the object that handles it (FromHandlePermanent);
+// A window object attached to an HWND. The framework keeps which object handles which
+// window, so any HWND can be asked for the object that handles it (FromHandlePermanent);
 // HWNDs that have no object get a temporary plain CWnd (FromHandle), kept until the window
 // is gone.
 //
@@ -141,8 +141,8 @@ protected:
   void DetachHandle();
 
 private:
-  static LRESULT CALLBACK SubclassProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam,
-                                       UINT_PTR uIdSubclass, DWORD_PTR dwRefData);
-  bool m_bSubclassed = false;
+  static LRESULT CALLBACK SubclassWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+  // The window's procedure before subclassing; null when it is not subclassed.
+  WNDPROC m_pfnSuper = nullptr;
   bool m_bOwnsWindow = false;
 };

@@ -27,15 +27,30 @@ void Fill(CListCtrl& list, int rows) {
   }
 }
 
+struct Timing {
+  double fillMs;    // the inserts themselves
+  double repaintMs;  // painting the list afterwards
+};
+
 template <class FillFunction>
-double MeasureMilliseconds(CListCtrl& list, FillFunction fill) {
+Timing Measure(CListCtrl& list, FillFunction fill) {
   list.DeleteAllItems();
+  list.UpdateWindow();
   PumpPending();
   const auto start = std::chrono::steady_clock::now();
   fill();
+  const auto filled = std::chrono::steady_clock::now();
   list.UpdateWindow();
   PumpPending();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  const auto painted = std::chrono::steady_clock::now();
+  return {std::chrono::duration<double, std::milli>(filled - start).count(),
+          std::chrono::duration<double, std::milli>(painted - filled).count()};
+}
+
+void Print(const char* label, int rows, const Timing& timing) {
+  std::printf("%d rows %s: %.1f ms (fill %.1f ms, repaint %.1f ms)\n", rows, label,
+              timing.fillMs + timing.repaintMs, timing.fillMs, timing.repaintMs);
+  std::fflush(stdout);
 }
 
 }  // namespace
@@ -58,14 +73,11 @@ int main(int argc, char** argv) {
   list.InsertColumn(0, L"Name", LVCFMT_LEFT, 200);
   list.InsertColumn(1, L"Value", LVCFMT_LEFT, 200, 1);
 
-  const double guarded = MeasureMilliseconds(list, [&] {
-    CRedrawGuard guard(list);
-    Fill(list, rows);
-  });
-  std::printf("%d rows with CRedrawGuard: %.1f ms\n", rows, guarded);
-  std::fflush(stdout);
-  const double unguarded = MeasureMilliseconds(list, [&] { Fill(list, rows); });
-  std::printf("%d rows with drawing on:   %.1f ms\n", rows, unguarded);
+  Print("with CRedrawGuard", rows, Measure(list, [&] {
+          CRedrawGuard guard(list);
+          Fill(list, rows);
+        }));
+  Print("with drawing on  ", rows, Measure(list, [&] { Fill(list, rows); }));
   ::DestroyWindow(frame);
   return 0;
 }

@@ -115,10 +115,14 @@ TEST(ModalLoop, OwnerIsDisabledWhileTheDialogRunsAndEnabledAfter) {
     EXPECT_FALSE(::IsWindowEnabled(mainWindow.hWnd()));
     EXPECT_EQ(::GetWindow(running.m_hWnd, GW_OWNER), mainWindow.hWnd());
     EXPECT_TRUE(running.IsWindowVisible());
+    // The first control of the tab order has the keyboard focus, the dialog is active.
+    EXPECT_EQ(::GetFocus(), ::GetDlgItem(running.m_hWnd, IDC_FW_NAME));
+    EXPECT_EQ(::GetActiveWindow(), running.m_hWnd);
     running.EndDialog(17);
   });
   EXPECT_EQ(result, 17);
   EXPECT_TRUE(::IsWindowEnabled(mainWindow.hWnd()));
+  EXPECT_EQ(::GetActiveWindow(), mainWindow.hWnd());
   EXPECT_EQ(form.m_hWnd, nullptr);
 }
 
@@ -128,7 +132,9 @@ TEST(ModalLoop, NestedDialogIsOwnedByTheOuterOneAndGivesItBackControl) {
   INT_PTR innerResult = 0;
   const INT_PTR outerResult = RunModal(outer, [&](CDialog&) {
     CDialog inner(IDD_FW_HOST);
+    EXPECT_EQ(CDialog::GetInnermostModal(), &outer);
     innerResult = RunModal(inner, [&](CDialog& running) {
+      EXPECT_EQ(CDialog::GetInnermostModal(), &inner);
       EXPECT_EQ(::GetWindow(running.m_hWnd, GW_OWNER), outer.m_hWnd);
       EXPECT_FALSE(::IsWindowEnabled(outer.m_hWnd));
       EXPECT_FALSE(::IsWindowEnabled(mainWindow.hWnd()));
@@ -140,6 +146,7 @@ TEST(ModalLoop, NestedDialogIsOwnedByTheOuterOneAndGivesItBackControl) {
   });
   EXPECT_EQ(innerResult, 5);
   EXPECT_EQ(outerResult, IDOK);
+  EXPECT_EQ(CDialog::GetInnermostModal(), nullptr);
   EXPECT_TRUE(::IsWindowEnabled(mainWindow.hWnd()));
 }
 

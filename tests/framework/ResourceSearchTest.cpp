@@ -17,8 +17,8 @@
 
 namespace {
 
-HMODULE LoadDataFile(const wchar_t* name) {
-  return ::LoadLibraryExW(name, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+HMODULE LoadDataFile(const wchar_t* name, DWORD flags = LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE) {
+  return ::LoadLibraryExW(name, nullptr, flags);
 }
 
 class ResourceSearch : public testing::Test {
@@ -26,7 +26,8 @@ protected:
   void SetUp() override {
     m_previous = AfxGetResourceHandle();
     libA = LoadDataFile(L"kxafx_test_res_a.dll");
-    libB = LoadDataFile(L"kxafx_test_res_b.dll");
+    // B is mapped as a plain file, not as an image: the search must work with both.
+    libB = LoadDataFile(L"kxafx_test_res_b.dll", LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(libA, nullptr);
     ASSERT_NE(libB, nullptr);
     // Two distinct modules stand for two extension DLLs.
