@@ -23,11 +23,12 @@ std::string windowsUserName()
     return korvex::toUtf8(name);
 }
 
-std::string programFolder()
+// The build's binaries: the host, the module and the test module.
+std::wstring programFolder()
 {
     wchar_t self[MAX_PATH];
     std::wstring path(self, GetModuleFileNameW(nullptr, self, MAX_PATH));
-    return korvex::toUtf8(path.substr(0, path.find_last_of(L'\\') + 1));
+    return path.substr(0, path.find_last_of(L'\\') + 1);
 }
 
 class ModuleTest : public ::testing::Test {
@@ -53,7 +54,8 @@ protected:
     }
 
     kxtest::TempFolder m_folder;
-    const std::string m_bin = programFolder();
+    const std::wstring m_binFolder = programFolder();
+    const std::string m_bin = korvex::toUtf8(m_binFolder);
 };
 
 TEST_F(ModuleTest, EverySaveStampsTheLoginName)
@@ -105,6 +107,9 @@ TEST_F(ModuleTest, ALockedModuleStaysLoadedUntilTheHostEnds)
 
 TEST_F(ModuleTest, ModuleCommandErrorsAreReported)
 {
+    // A copy of the module without its resource library beside it refuses to load.
+    CreateDirectoryW(m_folder.file(L"lonely").c_str(), nullptr);
+    kxtest::writeBytes(m_folder.file(L"lonely\\vorlik-copy.dll"), kxtest::readBytes(m_binFolder + L"vorlik.dll"));
     const struct {
         std::string script;
         const char* error;
@@ -115,6 +120,7 @@ TEST_F(ModuleTest, ModuleCommandErrorsAreReported)
         {"APPLOAD \"" + m_bin + "vorlik.dll\"\n", "Error: A module named vorlik.dll is loaded already."},
         {"APPLOAD \"" + m_bin + "kxcore.dll\"\n", "Error: kxcore.dll is not an application module"},
         {"APPUNLOAD nothing.dll\n", "Error: No module named nothing.dll is loaded."},
+        {"APPLOAD lonely\\vorlik-copy.dll\n", "Error: vorlik-copy.dll refused to load."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include "framework/Dialog.h"
 #include "framework/DynLinkLibrary.h"
+#include "framework/ModalHook.h"
 #include "framework/ResourceSearch.h"
 #include "framework/StringResource.h"
 #include "korvex/core/Applications.h"
@@ -147,6 +149,25 @@ TEST_F(ModuleEntry, WhileLoadedTheResourceSearchReachesTheLibrary)
     EXPECT_NE(entry->m_hResource, m_module.library());
     EXPECT_EQ(AfxFindResourceHandle(MAKEINTRESOURCEW(IDD_PROPERTIES), RT_DIALOG), entry->m_hResource);
     EXPECT_EQ(AfxLoadString(IDS_DIALOG_CAPTION), L"%s Properties");
+}
+
+// The framework makes dialogs from templates that it finds through the resource search; the
+// library is mapped as data only, and its dialogs still open.
+TEST_F(ModuleEntry, FrameworkDialogsComeFromTheLibraryOnlyWhileLoaded)
+{
+    bool nameFieldFound = false;
+    CModalHookScope hook([&](CDialog& dialog) {
+        nameFieldFound = dialog.GetDlgItem(IDC_ADD_NAME) != nullptr;
+        dialog.EndDialog(IDCANCEL);
+    });
+    ASSERT_EQ(m_module.send(kInit, &m_app), KxRx::kRetOK);
+    CDialog whileLoaded(IDD_ADD_CUSTOM_PROPERTY);
+    EXPECT_EQ(whileLoaded.DoModal(), IDCANCEL);
+    EXPECT_TRUE(nameFieldFound);
+
+    ASSERT_EQ(m_module.send(kUnload, &m_app), KxRx::kRetOK);
+    CDialog afterUnload(IDD_ADD_CUSTOM_PROPERTY);
+    EXPECT_EQ(afterUnload.DoModal(), -1) << "the template is gone with the library";
 }
 
 TEST_F(ModuleEntry, LockAndUnlockUseTheStoredApplicationValue)
