@@ -1,7 +1,8 @@
 // korvex.exe [drawing] [--script FILE]
 //
 // The stand-in host application. At start it loads the application module vorlik.dll from
-// its own folder and opens the drawing if one is named. With --script it runs the commands of
+// its own folder and opens the drawing if one is named (with --script, a drawing that cannot
+// be opened ends the run with exit status 1). With --script it runs the commands of
 // the file until QUIT, the end of the file, or a failed command (exit status 1), its main
 // window hidden; without, it shows its main window, where the user types commands until QUIT
 // or the window is closed. Results and errors go to the window's history and to standard
@@ -70,9 +71,11 @@ void report(korvex::app::Console& console, const korvex::Outcome& outcome) {
 int runSession(const Arguments& arguments, korvex::app::Console& console, korvex::app::CommandLine& commands,
                korvex::app::MainWindow& window, CWinApp& application) {
     if (arguments.drawing) {
+        // A script cannot go on without its drawing; a person sees the error in the history and
+        // can open another.
         const korvex::Outcome opened = korvex::Documents::instance().open(*arguments.drawing);
         report(console, opened);
-        if (!opened) {
+        if (!opened && arguments.script) {
             return 1;
         }
         window.refreshTitle();
