@@ -14,7 +14,8 @@ extern "C" __declspec(dllexport) KxRx::AppRetCode kxrxEntryPoint(KxRx::AppMsgCod
         case KxRx::kUnloadAppMsg:
             return vorlik::unloadModule();
         case KxRx::kDependencyMsg:
-            // The stored value names this module; the one that comes with the message does not count.
+            // The value stored at load names this module; the one that comes with the message
+            // does not count.
             kxrxLockApplication(vorlik::moduleState().application);
             return KxRx::kRetOK;
         case KxRx::kNoDependencyMsg:

@@ -1,6 +1,6 @@
 #include <string>
-#include "framework/ExtensionModule.h"
 #include "framework/DynLinkLibrary.h"
+#include "framework/ExtensionModule.h"
 #include "framework/StringResource.h"
 #include "host/KxEdCommandStack.h"
 #include "host/KxEditor.h"
