@@ -17,18 +17,18 @@ namespace {
 
 enum class Kind { Static, Edit, PushButton, CheckBox, ListView, TabControl, Any };
 
-struct ControlSpec {
+struct ExpectedControl {
     int id;
     Kind kind;
 };
 
-struct TemplateSpec {
+struct ExpectedTemplate {
     int id;
     bool child;
-    std::vector<ControlSpec> controls;
+    std::vector<ExpectedControl> controls;
 };
 
-const std::vector<TemplateSpec> kTemplates = {
+const std::vector<ExpectedTemplate> kTemplates = {
     {IDD_PROPERTIES, false,
      {{IDC_PROPERTIES_TAB, Kind::TabControl}, {IDOK, Kind::PushButton}, {IDCANCEL, Kind::PushButton},
       {ID_HELP, Kind::PushButton}}},
@@ -158,11 +158,11 @@ protected:
 
 TEST_F(ResourceTemplates, EveryTemplateHoldsTheControlsTheModuleBinds)
 {
-    for (const TemplateSpec& spec : kTemplates) {
-        SCOPED_TRACE("template " + std::to_string(spec.id));
-        HWND dialog = create(spec.id, spec.child);
+    for (const ExpectedTemplate& expected : kTemplates) {
+        SCOPED_TRACE("template " + std::to_string(expected.id));
+        HWND dialog = create(expected.id, expected.child);
         ASSERT_NE(dialog, nullptr);
-        for (const ControlSpec& control : spec.controls) {
+        for (const ExpectedControl& control : expected.controls) {
             SCOPED_TRACE("control " + std::to_string(control.id));
             HWND window = GetDlgItem(dialog, control.id);
             ASSERT_NE(window, nullptr);
@@ -173,9 +173,9 @@ TEST_F(ResourceTemplates, EveryTemplateHoldsTheControlsTheModuleBinds)
 
 TEST_F(ResourceTemplates, EveryFieldHasALabelWithAMnemonicJustBeforeIt)
 {
-    for (const TemplateSpec& spec : kTemplates) {
-        SCOPED_TRACE("template " + std::to_string(spec.id));
-        HWND dialog = create(spec.id, spec.child);
+    for (const ExpectedTemplate& expected : kTemplates) {
+        SCOPED_TRACE("template " + std::to_string(expected.id));
+        HWND dialog = create(expected.id, expected.child);
         ASSERT_NE(dialog, nullptr);
         const std::vector<HWND> children = childrenInZOrder(dialog);
         for (std::size_t i = 0; i < children.size(); ++i) {
@@ -219,9 +219,9 @@ TEST_F(ResourceTemplates, MnemonicsAreUniqueWithinWhatIsShownTogether)
 TEST_F(ResourceTemplates, TabOrderFollowsReadingOrder)
 {
     constexpr LONG kSameRow = 4;  // pixels: controls of one row may differ a little in height
-    for (const TemplateSpec& spec : kTemplates) {
-        SCOPED_TRACE("template " + std::to_string(spec.id));
-        HWND dialog = create(spec.id, spec.child);
+    for (const ExpectedTemplate& expected : kTemplates) {
+        SCOPED_TRACE("template " + std::to_string(expected.id));
+        HWND dialog = create(expected.id, expected.child);
         ASSERT_NE(dialog, nullptr);
         std::vector<RECT> stops;
         for (HWND control : childrenInZOrder(dialog)) {
