@@ -57,13 +57,26 @@ ParsedCommand parseCommand(const std::wstring& line) {
     return parsed;
 }
 
-CommandLine::CommandLine(Console& console)
-    : m_console(console),
-      m_commands{
-          {L"NEW", {&CommandLine::newDrawing, false}}, {L"OPEN", {&CommandLine::open, true}},
-          {L"SAVE", {&CommandLine::save, false}},      {L"SAVEAS", {&CommandLine::saveAs, true}},
-          {L"CLOSE", {&CommandLine::close, false}},    {L"QUIT", {&CommandLine::quit, false}},
-      } {}
+CommandLine::CommandLine(Console& console) : m_console(console) {
+    using Member = CommandResult (CommandLine::*)(const std::optional<std::wstring>&);
+    const auto own = [this](Member member) {
+        return [this, member](const std::optional<std::wstring>& argument) { return (this->*member)(argument); };
+    };
+    const std::wstring fileName = L"a file name";
+    m_commands = {
+        {L"NEW", {own(&CommandLine::newDrawing), {}}}, {L"OPEN", {own(&CommandLine::open), fileName}},
+        {L"SAVE", {own(&CommandLine::save), {}}},      {L"SAVEAS", {own(&CommandLine::saveAs), fileName}},
+        {L"CLOSE", {own(&CommandLine::close), {}}},    {L"QUIT", {own(&CommandLine::quit), {}}},
+    };
+}
+
+void CommandLine::add(const std::wstring& name, std::wstring argument, Handler handler) {
+    m_commands[upper(name)] = {[this, handler = std::move(handler)](const std::optional<std::wstring>& given) {
+                                   const Outcome outcome = handler(given);
+                                   return report(outcome.ok, outcome.message);
+                               },
+                               std::move(argument)};
+}
 
 CommandResult CommandLine::execute(const std::wstring& line) {
     const ParsedCommand parsed = parseCommand(line);
@@ -82,13 +95,14 @@ CommandResult CommandLine::execute(const std::wstring& line) {
         return fail(L"Unknown command \"" + parsed.name + L"\".");
     }
     const Command& command = found->second;
-    if (command.takesPath && (!parsed.argument || parsed.argument->empty())) {
-        return fail(found->first + L" needs a file name.");
+    const bool takesArgument = !command.argument.empty();
+    if (takesArgument && (!parsed.argument || parsed.argument->empty())) {
+        return fail(found->first + L" needs " + command.argument + L".");
     }
-    if (!command.takesPath && parsed.argument) {
+    if (!takesArgument && parsed.argument) {
         return fail(found->first + L" takes no argument.");
     }
-    return (this->*command.handler)(parsed.argument);
+    return command.run(parsed.argument);
 }
 
 CommandResult CommandLine::fail(const std::wstring& message) {

@@ -1,8 +1,10 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include "korvex/app/Console.h"
+#include "korvex/core/Outcome.h"
 
 namespace korvex::app {
 
@@ -18,20 +20,26 @@ ParsedCommand parseCommand(const std::wstring& line);
 enum class CommandResult { done, failed, quit };
 
 // The host's command interpreter. It knows the host's own commands (NEW, OPEN path, SAVE,
-// SAVEAS path, CLOSE, QUIT) and runs any other name through the command stack, where loaded
-// modules register theirs. Names are matched without regard to letter case. Every result and
-// error goes to the console.
+// SAVEAS path, CLOSE, QUIT, and those added with add) and runs any other name through the
+// command stack, where loaded modules register theirs. Names are matched without regard to
+// letter case. Every result and error goes to the console.
 class CommandLine {
 public:
     explicit CommandLine(Console& console);
 
     CommandResult execute(const std::wstring& line);
 
+    // A further host command. argument says what the command needs ("a file name"), or is
+    // empty for a command that takes none; the handler's outcome is reported like that of the
+    // host's own commands, and a failure fails the command.
+    using Handler = std::function<Outcome(const std::optional<std::wstring>& argument)>;
+    void add(const std::wstring& name, std::wstring argument, Handler handler);
+
 private:
-    using Handler = CommandResult (CommandLine::*)(const std::optional<std::wstring>& argument);
+    using Run = std::function<CommandResult(const std::optional<std::wstring>& argument)>;
     struct Command {
-        Handler handler;
-        bool takesPath;
+        Run run;
+        std::wstring argument;  // what the command needs; empty when it takes none
     };
 
     CommandResult newDrawing(const std::optional<std::wstring>& argument);

@@ -1,21 +1,20 @@
 #pragma once
-#include <optional>
+#include <functional>
 #include <string>
 
 namespace korvex::app {
 
-// The application's standard output and input: wide text to a console window, UTF-8 to a
-// file or pipe.
+// The application's standard output: wide text to a console window, UTF-8 to a file or pipe.
 class Console {
 public:
     void line(const std::wstring& text);
     void error(const std::wstring& text);
-    // The next line typed or piped in, without its line break; none at the end of input.
-    std::optional<std::wstring> readLine();
+    // Every line and error written from now on also goes to sink (the main window's
+    // history); an empty sink stops the copies.
+    void copyTo(std::function<void(const std::wstring&)> sink);
 
 private:
-    std::string m_pending;  // bytes read from a pipe or file beyond the last line
-    bool m_ended = false;
+    std::function<void(const std::wstring&)> m_sink;
 };
 
 }  // namespace korvex::app

@@ -1,22 +1,35 @@
 // korvex.exe [drawing] [--script FILE]
 //
-// The stand-in host application. It opens the drawing if one is named, then runs commands
-// from the script file, or from standard input when there is none, until QUIT, the end of
-// the commands, or a failed command (exit status 1). Exit status 2: the command line or the
-// script file cannot be used; 3: at exit the host's ownership account shows texts or
+// The stand-in host application. At start it loads the application module vorlik.dll from
+// its own folder and opens the drawing if one is named (with --script, a drawing that cannot
+// be opened ends the run with exit status 1). With --script it runs the commands of
+// the file until QUIT, the end of the file, or a failed command (exit status 1), its main
+// window hidden; without, it shows its main window, where the user types commands until QUIT
+// or the window is closed. Results and errors go to the window's history and to standard
+// output. Exit status 2: the command line or the script file cannot be used, or the main
+// window cannot be made; 3: at exit the host's ownership account shows texts or
 // summary-information objects that were not released as they must be.
+#include <windows.h>
+#include <commctrl.h>
 #include <cstddef>
 #include <exception>
 #include <optional>
 #include <string>
 #include <vector>
+#include "framework/WinApp.h"
 #include "korvex/app/CommandLine.h"
 #include "korvex/app/Console.h"
+#include "korvex/app/HostCommands.h"
+#include "korvex/app/MainWindow.h"
+#include "korvex/app/ModuleHost.h"
 #include "korvex/app/Script.h"
 #include "korvex/core/Documents.h"
 #include "korvex/core/OwnershipAccount.h"
 
 namespace {
+
+// The module the host loads at start, from its own folder.
+constexpr wchar_t kStartupModule[] = L"vorlik.dll";
 
 struct Arguments {
     std::optional<std::wstring> drawing;
@@ -44,6 +57,49 @@ Arguments parseArguments(int argc, wchar_t** argv) {
     return arguments;
 }
 
+std::wstring applicationFolder() {
+    std::wstring path(32768, L'\0');
+    path.resize(GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
+    return path.substr(0, path.find_last_of(L"\\/") + 1);
+}
+
+void report(korvex::app::Console& console, const korvex::Outcome& outcome) {
+    console.line(outcome.ok ? outcome.message : L"Error: " + outcome.message);
+}
+
+// Runs the session: the script's commands, or the main window's until it closes.
+int runSession(const Arguments& arguments, korvex::app::Console& console, korvex::app::CommandLine& commands,
+               korvex::app::MainWindow& window, CWinApp& application) {
+    if (arguments.drawing) {
+        // A script cannot go on without its drawing; a person sees the error in the history and
+        // can open another.
+        const korvex::Outcome opened = korvex::Documents::instance().open(*arguments.drawing);
+        report(console, opened);
+        if (!opened && arguments.script) {
+            return 1;
+        }
+        window.refreshTitle();
+    }
+    if (!arguments.script) {
+        window.ShowWindow(SW_SHOWNORMAL);
+        window.UpdateWindow();
+        ::SetFocus(window.commandLine());
+        return application.Run();
+    }
+    std::wstring error;
+    const auto lines = korvex::app::readScript(*arguments.script, error);
+    if (!lines) {
+        console.error(L"korvex: cannot read the script \"" + *arguments.script + L"\": " + error + L".");
+        return 2;
+    }
+    std::size_t next = 0;
+    const int status = korvex::app::runCommands(commands, [&]() -> std::optional<std::wstring> {
+        return next < lines->size() ? std::optional<std::wstring>((*lines)[next++]) : std::nullopt;
+    });
+    window.refreshTitle();
+    return status;
+}
+
 int run(int argc, wchar_t** argv) {
     korvex::app::Console console;
     const Arguments arguments = parseArguments(argc, argv);
@@ -51,29 +107,29 @@ int run(int argc, wchar_t** argv) {
         console.error(L"korvex: " + arguments.error + L"\nUsage: korvex [drawing] [--script FILE]");
         return 2;
     }
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    CWinApp application(L"Korvex");
     korvex::app::CommandLine commands(console);
-    if (arguments.drawing) {
-        const korvex::Outcome opened = korvex::Documents::instance().open(*arguments.drawing);
-        console.line(opened.ok ? opened.message : L"Error: " + opened.message);
-        if (!opened) {
-            return 1;
-        }
+    korvex::app::ModuleHost modules;
+    korvex::app::addModuleCommands(commands, modules);
+    korvex::app::addDrawingCommands(commands);
+    korvex::app::MainWindow window(
+        [&](const std::wstring& line) { return commands.execute(line) != korvex::app::CommandResult::quit; });
+    if (!window.Create()) {
+        console.error(L"korvex: the main window cannot be made.");
+        return 2;
     }
-    int status = 0;
-    if (arguments.script) {
-        std::wstring error;
-        const auto lines = korvex::app::readScript(*arguments.script, error);
-        if (!lines) {
-            console.error(L"korvex: cannot read the script \"" + *arguments.script + L"\": " + error + L".");
-            return 2;
-        }
-        std::size_t next = 0;
-        status = korvex::app::runCommands(commands, [&]() -> std::optional<std::wstring> {
-            return next < lines->size() ? std::optional<std::wstring>((*lines)[next++]) : std::nullopt;
-        });
-    } else {
-        status = korvex::app::runCommands(commands, [&] { return console.readLine(); });
-    }
+    application.m_pMainWnd = &window;
+    console.copyTo([&window](const std::wstring& text) { window.appendHistory(text); });
+
+    report(console, modules.load(applicationFolder() + kStartupModule));
+    const int status = runSession(arguments, console, commands, window, application);
+
+    modules.unloadAll();
+    console.copyTo(nullptr);
+    application.m_pMainWnd = nullptr;
+    window.DestroyWindow();
     korvex::Documents::instance().closeAll();
     const korvex::ownership::Report account = korvex::ownership::report();
     if (!account.clean()) {

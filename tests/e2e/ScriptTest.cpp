@@ -40,6 +40,8 @@ TEST_F(ScriptTest, SavingASampleMovesItsUpdateDateOnAndKeepsEverythingElse) {
         EXPECT_GE(after["editingTime"].get<std::int64_t>(), before["editingTime"].get<std::int64_t>());
         after["updated"] = before["updated"];
         after["editingTime"] = before["editingTime"];
+        // The module loaded at start stamps the saver's login name (see ModuleTest.cpp).
+        after["lastSavedBy"] = before["lastSavedBy"];
         EXPECT_EQ(after, before);
     }
 }

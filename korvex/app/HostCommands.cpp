@@ -1,0 +1,71 @@
+#include "korvex/app/HostCommands.h"
+
+#include <vector>
+#include "korvex/core/Documents.h"
+
+namespace korvex::app {
+namespace {
+
+std::wstring described(const Drawing& drawing) {
+    return drawing.fileName() + (drawing.path().empty() ? L" (not saved yet)" : L" (" + drawing.path() + L")");
+}
+
+Outcome listDrawings() {
+    const std::vector<Drawing*> drawings = Documents::instance().list();
+    if (drawings.empty()) {
+        return Outcome::success(L"No drawing is open.");
+    }
+    std::wstring text = L"Open drawings (* the working one):";
+    for (std::size_t i = 0; i < drawings.size(); ++i) {
+        const bool working = drawings[i] == Documents::instance().working();
+        text += L"\r\n" + std::wstring(working ? L"* " : L"  ") + std::to_wstring(i + 1) + L" " + described(*drawings[i]);
+    }
+    return Outcome::success(text);
+}
+
+// A drawing number as typed: digits only, 1 to count.
+std::size_t drawingNumber(const std::wstring& text, std::size_t count) {
+    if (text.empty() || text.size() > 6) {
+        return 0;
+    }
+    std::size_t number = 0;
+    for (wchar_t c : text) {
+        if (c < L'0' || c > L'9') {
+            return 0;
+        }
+        number = number * 10 + static_cast<std::size_t>(c - L'0');
+    }
+    return number <= count ? number : 0;
+}
+
+Outcome switchDrawing(const std::wstring& argument) {
+    const std::vector<Drawing*> drawings = Documents::instance().list();
+    if (drawings.empty()) {
+        return Outcome::failure(L"No drawing is open.");
+    }
+    const std::size_t number = drawingNumber(argument, drawings.size());
+    if (number == 0) {
+        return Outcome::failure(L"There is no drawing \"" + argument + L"\": give a number from 1 to " +
+                                std::to_wstring(drawings.size()) + L" (see DRAWINGS).");
+    }
+    Drawing& chosen = *drawings[number - 1];
+    Documents::instance().makeWorking(chosen);
+    return Outcome::success(L"Working drawing: " + described(chosen) + L".");
+}
+
+}  // namespace
+
+void addModuleCommands(CommandLine& commands, ModuleHost& modules) {
+    commands.add(L"APPLOAD", L"the path of a module",
+                 [&modules](const std::optional<std::wstring>& path) { return modules.load(*path); });
+    commands.add(L"APPUNLOAD", L"the name of a loaded module",
+                 [&modules](const std::optional<std::wstring>& name) { return modules.unload(*name); });
+}
+
+void addDrawingCommands(CommandLine& commands) {
+    commands.add(L"DRAWINGS", {}, [](const std::optional<std::wstring>&) { return listDrawings(); });
+    commands.add(L"SWITCH", L"a drawing number",
+                 [](const std::optional<std::wstring>& number) { return switchDrawing(*number); });
+}
+
+}  // namespace korvex::app

@@ -1,0 +1,4 @@
+#pragma once
+
+// The command DWGPROPS, run by the host on its main thread.
+void DwgPropsCommand();

@@ -1,0 +1,49 @@
+// An application module for the host's tests. It never unlocks itself, so the host must keep
+// it loaded until it ends. Its command KXTESTRUN (local name PROBELAUF) and its unload leave
+// marks in the current folder, for the test to read after the host has ended.
+#include <windows.h>
+#include <string>
+#include "host/KxEdCommandStack.h"
+#include "host/KxRxDictionary.h"
+#include "host/KxRxEntryPoint.h"
+
+namespace {
+
+void appendMark(const wchar_t* file, const char* mark)
+{
+    const HANDLE out = CreateFileW(file, FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                                   nullptr);
+    if (out != INVALID_HANDLE_VALUE) {
+        DWORD written = 0;
+        WriteFile(out, mark, static_cast<DWORD>(std::char_traits<char>::length(mark)), &written, nullptr);
+        CloseHandle(out);
+    }
+}
+
+void testCommand()
+{
+    appendMark(L"test-module-ran.txt", "ran\n");
+}
+
+KxEdCommandStack* commandStack()
+{
+    KxRxObject* object = kxrxSysRegistry()->at(L"KORX_REGISTERED_COMMANDS");
+    return object != nullptr && object->isKindOf(KxEdCommandStack::desc()) ? static_cast<KxEdCommandStack*>(object)
+                                                                           : nullptr;
+}
+
+}  // namespace
+
+extern "C" __declspec(dllexport) KxRx::AppRetCode kxrxEntryPoint(KxRx::AppMsgCode message, void*) noexcept
+{
+    KxEdCommandStack* commands = commandStack();
+    if (message == KxRx::kInitAppMsg && commands != nullptr) {
+        commands->addCommand(L"KXTEST", L"KXTESTRUN", L"PROBELAUF", 0, testCommand);
+    } else if (message == KxRx::kUnloadAppMsg) {
+        if (commands != nullptr) {
+            commands->removeGroup(L"KXTEST");
+        }
+        appendMark(L"test-module-unloaded.txt", "unloaded\n");
+    }
+    return KxRx::kRetOK;
+}

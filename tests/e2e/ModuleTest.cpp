@@ -1,0 +1,146 @@
+// korvex.exe with its application modules: vorlik.dll loaded at start stamps the login name
+// into every saved drawing; modules are loaded, run and unloaded from the command line, a
+// locked one stays; several drawings open, one working.
+#include <windows.h>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+#include <string>
+#include "korvex/core/Utf8.h"
+#include "tests/e2e/RunKorvex.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using Json = nlohmann::ordered_json;
+
+// The login name of the Windows account running the tests, which is the host's too.
+std::string windowsUserName()
+{
+    wchar_t name[257] = {};
+    DWORD size = 257;
+    GetUserNameW(name, &size);
+    return korvex::toUtf8(name);
+}
+
+// The build's binaries: the host, the module and the test module.
+std::wstring programFolder()
+{
+    wchar_t self[MAX_PATH];
+    std::wstring path(self, GetModuleFileNameW(nullptr, self, MAX_PATH));
+    return path.substr(0, path.find_last_of(L'\\') + 1);
+}
+
+class ModuleTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        copySample(L"site-plan.dwg", L"plan.dwg");
+        copySample(L"custom-properties.dwg", L"fit-out.dwg");
+    }
+    void copySample(const std::wstring& sample, const std::wstring& name)
+    {
+        kxtest::writeBytes(m_folder.file(name), kxtest::readBytes(kxtest::samplePath(sample)));
+    }
+    kxtest::ProgramRun runScript(const std::string& script)
+    {
+        kxtest::writeBytes(m_folder.file(L"commands.scr"), script);
+        return kxtest::runKorvex(L"--script commands.scr", m_folder.path());
+    }
+    Json drawing(const std::wstring& name) { return Json::parse(kxtest::readBytes(m_folder.file(name))); }
+    std::string marks(const std::wstring& name)
+    {
+        return kxtest::fileExists(m_folder.file(name)) ? kxtest::readBytes(m_folder.file(name)) : std::string();
+    }
+
+    kxtest::TempFolder m_folder;
+    const std::wstring m_binFolder = programFolder();
+    const std::string m_bin = korvex::toUtf8(m_binFolder);
+};
+
+TEST_F(ModuleTest, EverySaveStampsTheLoginName)
+{
+    ASSERT_NE(drawing(L"plan.dwg")["lastSavedBy"], windowsUserName());
+    const kxtest::ProgramRun run = runScript("OPEN plan.dwg\nSAVE\nSAVEAS copy.dwg\nNEW\nSAVEAS new.dwg\n");
+    EXPECT_EQ(run.exitCode, 0u) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("Loaded vorlik.dll (commands: DWGPROPS)."));
+    for (const wchar_t* saved : {L"plan.dwg", L"copy.dwg", L"new.dwg"}) {
+        EXPECT_EQ(drawing(saved)["lastSavedBy"], windowsUserName()) << korvex::toUtf8(saved);
+    }
+}
+
+TEST_F(ModuleTest, AnUnloadedModuleNoLongerStampsOrRunsAndLoadsAgain)
+{
+    const kxtest::ProgramRun run = runScript("OPEN plan.dwg\n"
+                                             "DWGPROPS\n"
+                                             "APPUNLOAD vorlik\n"
+                                             "SAVEAS unstamped.dwg\n"
+                                             "APPLOAD \"" + m_bin + "vorlik.dll\"\n"
+                                             "SAVEAS stamped.dwg\n"
+                                             "dwgprops\n"
+                                             "APPUNLOAD VORLIK.DLL\n"
+                                             "DWGPROPS\n");
+    EXPECT_EQ(run.exitCode, 1u) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("Unloaded vorlik.dll."));
+    EXPECT_THAT(run.output, HasSubstr("Error: Unknown command \"DWGPROPS\"."));
+    EXPECT_EQ(drawing(L"unstamped.dwg")["lastSavedBy"], "rokafor");
+    EXPECT_EQ(drawing(L"stamped.dwg")["lastSavedBy"], windowsUserName());
+}
+
+TEST_F(ModuleTest, ModuleCommandsRunByGlobalAndLocalName)
+{
+    const kxtest::ProgramRun run =
+        runScript("APPLOAD \"" + m_bin + "e2e_locked_module.dll\"\nKXTESTRUN\nprobelauf\nQUIT\n");
+    EXPECT_EQ(run.exitCode, 0u) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("Loaded e2e_locked_module.dll (commands: KXTESTRUN)."));
+    EXPECT_EQ(marks(L"test-module-ran.txt"), "ran\nran\n");
+}
+
+TEST_F(ModuleTest, ALockedModuleStaysLoadedUntilTheHostEnds)
+{
+    const kxtest::ProgramRun run =
+        runScript("APPLOAD \"" + m_bin + "e2e_locked_module.dll\"\nAPPUNLOAD e2e_locked_module\n");
+    EXPECT_EQ(run.exitCode, 1u) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("Error: e2e_locked_module.dll is locked"));
+    EXPECT_EQ(marks(L"test-module-unloaded.txt"), "unloaded\n") << "unloaded once, at the end";
+}
+
+TEST_F(ModuleTest, ModuleCommandErrorsAreReported)
+{
+    // A copy of the module without its resource library beside it refuses to load.
+    CreateDirectoryW(m_folder.file(L"lonely").c_str(), nullptr);
+    kxtest::writeBytes(m_folder.file(L"lonely\\vorlik-copy.dll"), kxtest::readBytes(m_binFolder + L"vorlik.dll"));
+    const struct {
+        std::string script;
+        const char* error;
+    } cases[] = {
+        {"APPLOAD\n", "Error: APPLOAD needs the path of a module."},
+        {"APPUNLOAD\n", "Error: APPUNLOAD needs the name of a loaded module."},
+        {"APPLOAD missing.dll\n", "Error: Cannot load the module \""},
+        {"APPLOAD \"" + m_bin + "vorlik.dll\"\n", "Error: A module named vorlik.dll is loaded already."},
+        {"APPLOAD \"" + m_bin + "kxcore.dll\"\n", "Error: kxcore.dll is not an application module"},
+        {"APPUNLOAD nothing.dll\n", "Error: No module named nothing.dll is loaded."},
+        {"APPLOAD lonely\\vorlik-copy.dll\n", "Error: vorlik-copy.dll refused to load."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const kxtest::ProgramRun run = runScript(c.script);
+        EXPECT_EQ(run.exitCode, 1u) << run.output;
+        EXPECT_THAT(run.output, HasSubstr(c.error));
+    }
+}
+
+TEST_F(ModuleTest, SeveralDrawingsOpenAndTheWorkingOneIsChosen)
+{
+    const kxtest::ProgramRun run =
+        runScript("OPEN plan.dwg\nOPEN fit-out.dwg\nDRAWINGS\nSWITCH 1\nSAVEAS first.dwg\nSWITCH 2\nSAVEAS second.dwg\n"
+                  "SWITCH 3\n");
+    EXPECT_EQ(run.exitCode, 1u) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("  1 plan.dwg ("));
+    EXPECT_THAT(run.output, HasSubstr("* 2 fit-out.dwg ("));
+    EXPECT_THAT(run.output, HasSubstr("Error: There is no drawing \"3\": give a number from 1 to 2"));
+    EXPECT_EQ(drawing(L"first.dwg")["title"], "Site plan, north wing");
+    EXPECT_EQ(drawing(L"second.dwg")["title"], "Office fit-out, level 3");
+}
+
+}  // namespace

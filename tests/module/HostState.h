@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// What the module has left in the host, seen from the host's side.
+struct Registrations {
+    int commands = 0;               // DWGPROPS on the command stack
+    std::wstring localName;         // its local name, when there is one
+    bool service = false;           // "KorxSummaryInfoUI" in the service dictionary
+    bool reactorHearsSaves = false; // a save of a drawing reaches the module's SaveHook
+    int resourceSearchEntries = 0;  // entries of the framework's resource search
+
+    bool operator==(const Registrations&) const = default;
+};
+
+// Looks without leaving anything in the journal, and leaves the host as it found it.
+Registrations registrations();
+
+// The journal's text for an application value, as the host writes it.
+std::wstring journalId(const void* appId);
+
+// The journal since it was last cleared.
+std::vector<std::wstring> journalEntries();
+void clearJournal();
+
+}  // namespace testing_support

@@ -1,0 +1,72 @@
+// A thousand loads and unloads leave nothing behind: no registration, no resource-search
+// entry, no mapped library, nothing unreleased in the host's ownership account (which the
+// host fixture checks at the end of every test).
+#include <windows.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "korvex/core/Applications.h"
+#include "tests/module/HostState.h"
+#include "tests/module/MappedFiles.h"
+#include "tests/module/ModuleUnderTest.h"
+#include "tests/module/ProgramFolder.h"
+#include "tests/support/HostTest.h"
+
+namespace {
+
+using namespace testing_support;
+
+constexpr int kCycles = 1000;
+const Registrations kNothing{0, L"", false, false, 0};
+
+void expectNothingLeft()
+{
+    EXPECT_EQ(registrations(), kNothing);
+    EXPECT_EQ(mappedFilesNamed(L"vorlikRes.dll"), std::vector<std::wstring>{});
+}
+
+class ModuleCycles : public kxtest::HostTest {
+protected:
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        ASSERT_EQ(registrations(), kNothing);
+    }
+};
+
+TEST_F(ModuleCycles, MessagesToOneMappedModule)
+{
+    ModuleUnderTest module(programFolder());
+    ASSERT_TRUE(module.loaded());
+    int refused = 0;
+    for (int cycle = 0; cycle < kCycles; ++cycle) {
+        int app = 0;
+        korvex::applications::loaded(&app);
+        refused += module.send(KxRx::kInitAppMsg, &app) != KxRx::kRetOK;
+        module.send(KxRx::kUnloadAppMsg, &app);
+        korvex::applications::unloaded(&app);
+    }
+    EXPECT_EQ(refused, 0);
+    expectNothingLeft();
+}
+
+TEST_F(ModuleCycles, ModuleMappedAndFreedEachTime)
+{
+    int refused = 0;
+    for (int cycle = 0; cycle < kCycles; ++cycle) {
+        ModuleUnderTest module(programFolder());
+        ASSERT_TRUE(module.loaded());
+        int app = 0;
+        korvex::applications::loaded(&app);
+        refused += module.send(KxRx::kInitAppMsg, &app) != KxRx::kRetOK;
+        module.send(KxRx::kUnloadAppMsg, &app);
+        korvex::applications::unloaded(&app);
+    }
+    EXPECT_EQ(refused, 0);
+    expectNothingLeft();
+    HMODULE stillLoaded = nullptr;
+    EXPECT_FALSE(GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT, L"vorlik.dll", &stillLoaded));
+    EXPECT_EQ(mappedFilesNamed(L"vorlik.dll"), std::vector<std::wstring>{});
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+#include "tests/module/ModuleUnderTest.h"
+
+namespace testing_support {
+
+ModuleUnderTest::ModuleUnderTest(const std::wstring& folder)
+    : m_library(LoadLibraryW((folder + L"vorlik.dll").c_str()))
+{
+    if (m_library != nullptr) {
+        m_entryPoint = reinterpret_cast<KxRxEntryPointFunction>(
+            reinterpret_cast<void*>(GetProcAddress(m_library, kKxRxEntryPointName)));
+    }
+}
+
+ModuleUnderTest::~ModuleUnderTest()
+{
+    if (m_library != nullptr) {
+        FreeLibrary(m_library);
+    }
+}
+
+KxRx::AppRetCode ModuleUnderTest::send(int message, void* appId) const
+{
+    return m_entryPoint(static_cast<KxRx::AppMsgCode>(message), appId);
+}
+
+}  // namespace testing_support

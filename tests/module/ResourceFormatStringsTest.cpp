@@ -1,0 +1,44 @@
+// Every format string of the built vorlikRes.dll fits the arguments its caller gives. The
+// framework shows a string that does not fit as the empty text, so a translation that breaks
+// one fails here, not in front of a user.
+#include <gtest/gtest.h>
+#include <vector>
+#include "framework/SafeFormat.h"
+#include "framework/StringResource.h"
+#include "resources/resource.h"
+#include "tests/module/DataLibrary.h"
+#include "tests/module/ProgramFolder.h"
+
+namespace {
+
+using Kind = AfxFormatKind;
+
+struct FormatUse {
+    UINT id;
+    std::vector<Kind> arguments;
+};
+
+const std::vector<FormatUse> kFormatUses = {
+    {IDS_DIALOG_CAPTION, {Kind::Text}},              // the drawing's name
+    {IDS_SIZE_MEGABYTES, {Kind::Text, Kind::Text}},  // megabytes, byte count
+    {IDS_SIZE_KILOBYTES, {Kind::Text, Kind::Text}},  // kilobytes, byte count
+    {IDS_TIME_ONE_HOUR_MINS, {Kind::Int32}},         // minutes
+    {IDS_TIME_HOURS, {Kind::Int32}},                 // hours
+    {IDS_TIME_HOURS_ONE_MIN, {Kind::Int32}},         // hours
+    {IDS_TIME_HOURS_MINS, {Kind::Int32, Kind::Int32}},  // hours, minutes
+    {IDS_TIME_MINS, {Kind::Int32}},                  // minutes
+};
+
+TEST(ResourceFormatStrings, EveryFormatStringFitsItsCallersArguments)
+{
+    DataLibrary library(testing_support::programFolder() + L"vorlikRes.dll");
+    ASSERT_NE(library.get(), nullptr);
+    for (const FormatUse& use : kFormatUses) {
+        const std::wstring format = AfxLoadStringFrom(library.get(), use.id);
+        EXPECT_FALSE(format.empty()) << "string " << use.id;
+        EXPECT_TRUE(AfxFormatMatches(format, use.arguments))
+            << "string " << use.id << ": " << testing::PrintToString(format);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+// Which resource library the module loads: only the one beside the module, only as data,
+// and a missing one refuses the load without leaving anything behind.
+#include <windows.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "korvex/core/Applications.h"
+#include "korvex/core/HostJournal.h"
+#include "tests/module/HostState.h"
+#include "tests/module/MappedFiles.h"
+#include "tests/module/ModuleUnderTest.h"
+#include "tests/module/ProgramFolder.h"
+#include "tests/support/HostTest.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using namespace testing_support;
+
+const std::wstring kBin = programFolder();
+const std::wstring kGenuine = kBin + L"vorlikRes.dll";
+const std::wstring kWithoutLocalName = kBin + L"vorlikResNoLocalName.dll";
+const std::wstring kPlantedCode = kBin + L"planted_code_library.dll";
+
+// The last folder name of a path with a trailing backslash.
+std::wstring folderName(const std::wstring& folder)
+{
+    const std::wstring trimmed = folder.substr(0, folder.size() - 1);
+    return trimmed.substr(trimmed.find_last_of(L'\\') + 1);
+}
+
+class ResourceLibraryLocation : public kxtest::HostTest {
+protected:
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        korvex::applications::loaded(&m_app);
+        copyFile(kBin + L"vorlik.dll", m_moduleFolder.file(L"vorlik.dll"));
+        korvex::journal::start();
+    }
+
+    void TearDown() override
+    {
+        SetCurrentDirectoryW(kBin.c_str());
+        korvex::applications::unloaded(&m_app);
+        EXPECT_EQ(registrations().commands, 0);
+        HostTest::TearDown();
+    }
+
+    kxtest::TempFolder m_moduleFolder;
+    int m_app = 0;
+};
+
+TEST_F(ResourceLibraryLocation, MissingLibraryRefusesTheLoadAndALaterLoadTriesAgain)
+{
+    ModuleUnderTest module(m_moduleFolder.path());
+    ASSERT_TRUE(module.loaded());
+    EXPECT_EQ(module.send(KxRx::kInitAppMsg, &m_app), KxRx::kRetError);
+    EXPECT_EQ(journalEntries(), std::vector<std::wstring>{}) << "nothing unlocked or registered";
+    EXPECT_EQ(registrations(), (Registrations{0, L"", false, false, 0}));
+
+    copyFile(kGenuine, m_moduleFolder.file(L"vorlikRes.dll"));
+    int laterApp = 0;
+    korvex::applications::loaded(&laterApp);
+    clearJournal();
+    EXPECT_EQ(module.send(KxRx::kInitAppMsg, &laterApp), KxRx::kRetOK);
+    const std::vector<std::wstring> journal = journalEntries();
+    ASSERT_FALSE(journal.empty());
+    EXPECT_EQ(journal.front(), L"kxrxUnlockApplication(" + journalId(&laterApp) + L")");
+    EXPECT_EQ(registrations(), (Registrations{1, L"DWGPROPS", true, true, 1}));
+    EXPECT_EQ(module.send(KxRx::kUnloadAppMsg, &laterApp), KxRx::kRetOK);
+    korvex::applications::unloaded(&laterApp);
+}
+
+TEST_F(ResourceLibraryLocation, LibraryWithoutTheLocalNameRegistersTheCommandWithAnEmptyOne)
+{
+    copyFile(kWithoutLocalName, m_moduleFolder.file(L"vorlikRes.dll"));
+    ModuleUnderTest module(m_moduleFolder.path());
+    ASSERT_TRUE(module.loaded());
+    EXPECT_EQ(module.send(KxRx::kInitAppMsg, &m_app), KxRx::kRetOK);
+    const Registrations found = registrations();
+    EXPECT_EQ(found.commands, 1);
+    EXPECT_EQ(found.localName, L"");
+    EXPECT_EQ(module.send(KxRx::kUnloadAppMsg, &m_app), KxRx::kRetOK);
+}
+
+// The drawing's folder is the current folder while the host opens a drawing: a library of the
+// resource library's name there must not be the one loaded.
+TEST_F(ResourceLibraryLocation, LibraryPlantedInTheCurrentFolderIsNotLoaded)
+{
+    copyFile(kGenuine, m_moduleFolder.file(L"vorlikRes.dll"));
+    kxtest::TempFolder drawingFolder;
+    copyFile(kWithoutLocalName, drawingFolder.file(L"vorlikRes.dll"));
+    ASSERT_TRUE(SetCurrentDirectoryW(drawingFolder.path().c_str()));
+
+    ModuleUnderTest module(m_moduleFolder.path());
+    ASSERT_TRUE(module.loaded());
+    EXPECT_EQ(module.send(KxRx::kInitAppMsg, &m_app), KxRx::kRetOK);
+    EXPECT_EQ(registrations().localName, L"DWGPROPS");
+    const std::vector<std::wstring> mapped = mappedFilesNamed(L"vorlikRes.dll");
+    ASSERT_EQ(mapped.size(), 1u);
+    EXPECT_NE(mapped.front().find(folderName(m_moduleFolder.path()) + L"\\vorlikRes.dll"), std::wstring::npos)
+        << testing::PrintToString(mapped.front());
+    EXPECT_EQ(module.send(KxRx::kUnloadAppMsg, &m_app), KxRx::kRetOK);
+}
+
+TEST_F(ResourceLibraryLocation, NoCodeOfTheResourceLibraryRuns)
+{
+    SetEnvironmentVariableW(L"KX_PLANTED_CODE_RAN", nullptr);
+    copyFile(kPlantedCode, m_moduleFolder.file(L"vorlikRes.dll"));
+    {
+        ModuleUnderTest module(m_moduleFolder.path());
+        ASSERT_TRUE(module.loaded());
+        EXPECT_EQ(module.send(KxRx::kInitAppMsg, &m_app), KxRx::kRetOK);
+        EXPECT_EQ(GetEnvironmentVariableW(L"KX_PLANTED_CODE_RAN", nullptr, 0), 0u);
+        EXPECT_EQ(module.send(KxRx::kUnloadAppMsg, &m_app), KxRx::kRetOK);
+    }
+    // The probe itself works: loaded as code, the library announces itself.
+    HMODULE asCode = LoadLibraryW((m_moduleFolder.path() + L"vorlikRes.dll").c_str());
+    ASSERT_NE(asCode, nullptr);
+    EXPECT_GT(GetEnvironmentVariableW(L"KX_PLANTED_CODE_RAN", nullptr, 0), 0u);
+    FreeLibrary(asCode);
+}
+
+}  // namespace
