@@ -78,8 +78,11 @@ kx_display() {
 }
 
 kx_wineserver() {
-  "$KX_WINESERVER" -p
-  kx_started_wineserver=1
+  # A server that is already running for this prefix (another scripts/run, say) is used as it
+  # is and left to whoever started it.
+  if "$KX_WINESERVER" -p 2>/dev/null; then
+    kx_started_wineserver=1
+  fi
   # The first program starts Wine's background services; start them here, detached from
   # our output, so no test runner waits on pipes that they hold open.
   "$KX_WINE" cmd /c exit </dev/null >/dev/null 2>&1
