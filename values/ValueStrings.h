@@ -6,9 +6,9 @@
 
 // The module's texts by string number (resources/resource.h), from its resource library.
 // These two are all that the value texts need of the UI framework's string loading and
-// formatting. They are declared here and defined by whoever links this library: the module
-// binds them to the framework, the unit tests to a string table of their own, so values/
-// carries no window or resource code.
+// formatting. They are declared here and defined by whoever links this library (the module
+// binds them to the framework, in vorlik_value_bindings), so values/ carries no window or
+// resource code.
 
 // One argument of a format string: a text for %s, an integer for %d.
 using StringArgument = std::variant<std::wstring_view, int>;

@@ -7,7 +7,8 @@
 
 #include "host/KxDbDate.h"
 #include "resources/resource.h"
-#include "tests/values/TestValueStrings.h"
+#include "tests/values/CurrentResourceLibrary.h"
+#include "values/ValueStrings.h"
 
 namespace {
 
@@ -57,11 +58,32 @@ TEST(EditingTime, WholeMinutesHeldAsAFractionOfTheDayCountInFull) {
 }
 
 TEST(EditingTime, AMissingStringGivesTheEmptyText) {
-    WithholdString(IDS_TIME_HOURS);
-    WithholdString(IDS_TIME_ONE_MIN);
+    const CurrentResourceLibrary altered(kAlteredStrings);
+    ASSERT_TRUE(altered.loaded());
     EXPECT_EQ(L"", FormatEditingTime(KxDbDate::fromDuration(kDay + 2 * kHour)));
     EXPECT_EQ(L"", FormatEditingTime(KxDbDate::fromDuration(kMinute)));
-    RestoreStrings();
+}
+
+// A replaced resource library is outside input: a format string whose conversions differ
+// from the arguments, by kind, by count either way or by a conversion never accepted (%n),
+// gives the empty text rather than a text made up from the wrong data.
+TEST(EditingTime, AFormatStringThatDoesNotMatchItsArgumentsGivesTheEmptyText) {
+    const CurrentResourceLibrary altered(kAlteredStrings);
+    ASSERT_TRUE(altered.loaded());
+    const struct {
+        unsigned id;
+        std::int64_t milliseconds;
+    } cases[] = {
+        {IDS_TIME_MINS, 2 * kMinute},
+        {IDS_TIME_ONE_HOUR_MINS, 62 * kMinute},
+        {IDS_TIME_HOURS_ONE_MIN, 121 * kMinute},
+        {IDS_TIME_HOURS_MINS, 125 * kMinute},
+    };
+    for (const auto& c : cases) {
+        // The string is there; only its conversions are wrong.
+        EXPECT_NE(L"", LoadValueString(c.id)) << "string " << c.id;
+        EXPECT_EQ(L"", FormatEditingTime(KxDbDate::fromDuration(c.milliseconds))) << "string " << c.id;
+    }
 }
 
 }  // namespace

@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "resources/resource.h"
-#include "tests/values/TestValueStrings.h"
+#include "tests/values/CurrentResourceLibrary.h"
 
 namespace {
 
@@ -36,10 +35,10 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FileSizeText, testing::Values(
     SizeCase{L"hi-IN", 3000000000u, L"2,860.00 MB (3,000,000,000 bytes)"}));
 
 TEST(FileSizeText, AMissingFormatStringGivesTheEmptyText) {
-    WithholdString(IDS_SIZE_MEGABYTES);
+    const CurrentResourceLibrary altered(kAlteredStrings);
+    ASSERT_TRUE(altered.loaded());
     EXPECT_EQ(L"", FormatFileSize(5000000000u, L"en-US"));
     EXPECT_EQ(L"146.00 KB (150,000 bytes)", FormatFileSize(150000, L"en-US"));
-    RestoreStrings();
 }
 
 }  // namespace

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "resources/resource.h"
-#include "tests/values/RecordedNameDialogs.h"
-#include "tests/values/TestValueStrings.h"
+#include "framework/WinThread.h"
+#include "framework/Wnd.h"
+#include "host/KxUiTaskDialogRecorder.h"
+#include "tests/values/CurrentResourceLibrary.h"
 
 namespace {
 
@@ -16,54 +17,75 @@ const std::wstring kText =
     L"Enter a property name. A name cannot be empty and cannot contain any of these characters: "
     L"< > / \\ \" : ; ? * | = ` or control characters.";
 
+// One task dialog as the host's dialog framework was asked for it.
+struct ShownDialog {
+    KxStandardTaskDialogKind kind;
+    std::wstring title;
+    std::wstring text;  // the second text: the message, or the name already taken
+    HWND owner;
+
+    bool operator==(const ShownDialog&) const = default;
+};
+
+// The task dialogs go through the host's dialog framework to its recorder; the owner is a
+// real, hidden top-level window that the framework's thread object has as its main window.
 class NameProblemReport : public testing::Test {
 protected:
     void SetUp() override {
-        ShownNameDialogs().clear();
-        SetMainWindow(m_mainWindow);
+        ASSERT_TRUE(m_mainWindow.CreateEx(0, L"STATIC", L"Main window", WS_OVERLAPPEDWINDOW, RECT{0, 0, 300, 200},
+                                          nullptr, 0));
+        AfxGetThread()->m_pMainWnd = &m_mainWindow;
     }
-    void TearDown() override {
-        SetMainWindow(nullptr);
-        RestoreStrings();
+    void TearDown() override { AfxGetThread()->m_pMainWnd = nullptr; }
+
+    std::vector<ShownDialog> Shown() const {
+        std::vector<ShownDialog> shown;
+        for (const KxStandardTaskDialogRequest& request : m_recorder.shown) {
+            shown.push_back({request.kind, request.title, request.text, request.owner});
+        }
+        return shown;
     }
 
-    const HWND m_mainWindow = reinterpret_cast<HWND>(0x5A5A0);
+    CWnd m_mainWindow;
+    KxUiTaskDialogRecorder m_recorder;
 };
 
 TEST_F(NameProblemReport, EachFailureOpensItsTaskDialogOwnedByTheMainWindow) {
     ReportNameProblem(CustomNameCheck::kNameEmpty, L"ignored");
     ReportNameProblem(CustomNameCheck::kNameUnsupportedCharacters, L"ignored");
     ReportNameProblem(CustomNameCheck::kNameDuplicate, L"Client");
-    EXPECT_EQ((std::vector<ShownNameDialog>{
-                  {NameDialog::kEmptyName, kTitle, kText, m_mainWindow},
-                  {NameDialog::kUnsupportedCharacters, kTitle, kText, m_mainWindow},
-                  {NameDialog::kDuplicateName, kTitle, L"Client", m_mainWindow},
+    const HWND mainWindow = m_mainWindow.GetSafeHwnd();
+    EXPECT_EQ((std::vector<ShownDialog>{
+                  {KxStandardTaskDialogKind::EmptyName, kTitle, kText, mainWindow},
+                  {KxStandardTaskDialogKind::UnsupportedCharacters, kTitle, kText, mainWindow},
+                  {KxStandardTaskDialogKind::DuplicateName, kTitle, L"Client", mainWindow},
               }),
-              ShownNameDialogs());
+              Shown());
 }
 
 TEST_F(NameProblemReport, AnAcceptedNameShowsNothing) {
     ReportNameProblem(CustomNameCheck::kNameOk, L"Client");
-    EXPECT_TRUE(ShownNameDialogs().empty());
+    EXPECT_TRUE(Shown().empty());
 }
 
-TEST_F(NameProblemReport, WithoutAThreadObjectTheDialogHasNoOwner) {
-    SetMainWindow(nullptr);
+TEST_F(NameProblemReport, WithoutAMainWindowTheDialogHasNoOwner) {
+    AfxGetThread()->m_pMainWnd = nullptr;
     ReportNameProblem(CustomNameCheck::kNameDuplicate, L"Client");
-    ASSERT_EQ(1u, ShownNameDialogs().size());
-    EXPECT_EQ(nullptr, ShownNameDialogs()[0].owner);
+    ASSERT_EQ(1u, Shown().size());
+    EXPECT_EQ(nullptr, Shown()[0].owner);
 }
 
 TEST_F(NameProblemReport, MissingStringsAreShownAsEmptyTexts) {
-    WithholdString(IDS_NAME_ERROR_TITLE);
-    WithholdString(IDS_NAME_ERROR_TEXT);
+    const CurrentResourceLibrary altered(kAlteredStrings);
+    ASSERT_TRUE(altered.loaded());
     ReportNameProblem(CustomNameCheck::kNameEmpty, L"");
     ReportNameProblem(CustomNameCheck::kNameDuplicate, L"Client");
-    EXPECT_EQ((std::vector<ShownNameDialog>{
-                  {NameDialog::kEmptyName, L"", L"", m_mainWindow},
-                  {NameDialog::kDuplicateName, L"", L"Client", m_mainWindow},
+    const HWND mainWindow = m_mainWindow.GetSafeHwnd();
+    EXPECT_EQ((std::vector<ShownDialog>{
+                  {KxStandardTaskDialogKind::EmptyName, L"", L"", mainWindow},
+                  {KxStandardTaskDialogKind::DuplicateName, L"", L"Client", mainWindow},
               }),
-              ShownNameDialogs());
+              Shown());
 }
 
 }  // namespace
