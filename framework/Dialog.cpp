@@ -56,10 +56,11 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPA
   if (!dialog) {
     dialog = message == WM_INITDIALOG ? reinterpret_cast<CDialog*>(lParam) : t_dialogBeingCreated;
     if (!dialog || dialog->m_hWnd) return FALSE;
-    dialog->AttachHandle(hWnd);
   }
   INT_PTR answer = FALSE;
   try {
+    // Attaching records the window in the window map, which allocates.
+    if (!dialog->m_hWnd) dialog->AttachHandle(hWnd);
     LRESULT result = 0;
     AfxCurrentMessage frame{dialog, message, wParam, lParam, &result, true};
     AfxCurrentMessageScope scope(frame);
