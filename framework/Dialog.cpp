@@ -5,6 +5,7 @@
 #include "framework/DialogTemplate.h"
 #include "framework/ModalState.h"
 #include "framework/PreTranslate.h"
+#include "framework/StoppedException.h"
 #include "framework/WinThread.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "framework/CurrentMessage.h"
 #include "framework/DataExchange.h"
+#include "framework/StoppedException.h"
 #include "framework/WindowMap.h"
 
 namespace {
