@@ -31,7 +31,3 @@ private:
 };
 
 AfxCurrentMessage* AfxGetCurrentMessage();
-
-// Called by every window and dialog procedure for an exception it stopped: user32 must
-// never see one.
-void AfxReportStoppedException(const wchar_t* where) noexcept;

@@ -5,6 +5,7 @@
 #include "framework/DialogTemplate.h"
 #include "framework/ModalState.h"
 #include "framework/PreTranslate.h"
+#include "framework/StoppedException.h"
 #include "framework/WinThread.h"
 
 namespace {
@@ -56,10 +57,11 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPA
   if (!dialog) {
     dialog = message == WM_INITDIALOG ? reinterpret_cast<CDialog*>(lParam) : t_dialogBeingCreated;
     if (!dialog || dialog->m_hWnd) return FALSE;
-    dialog->AttachHandle(hWnd);
   }
   INT_PTR answer = FALSE;
   try {
+    // Attaching records the window in the window map, which allocates.
+    if (!dialog->m_hWnd) dialog->AttachHandle(hWnd);
     LRESULT result = 0;
     AfxCurrentMessage frame{dialog, message, wParam, lParam, &result, true};
     AfxCurrentMessageScope scope(frame);

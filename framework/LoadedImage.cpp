@@ -31,7 +31,8 @@ unsigned long long AfxImageFingerprint(HMODULE hModule) {
   IMAGE_NT_HEADERS64 nt;
   std::memcpy(&nt, base + ntOffset, sizeof nt);
   if (nt.Signature != IMAGE_NT_SIGNATURE) return 0;
-  // FNV-1a over the headers: they hold the link time stamp, sizes and section layout.
+  // FNV-1a over the DOS and NT headers: they hold the link time stamp, the number of
+  // sections and the code, data and image sizes. The section table itself is not hashed.
   const size_t headerBytes = ntOffset + sizeof nt;
   unsigned long long hash = 14695981039346656037ull;
   for (size_t i = 0; i < headerBytes; ++i) {

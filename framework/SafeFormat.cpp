@@ -85,7 +85,9 @@ std::optional<Conversion> ReadConversion(std::wstring_view format, size_t& pos) 
     case L'x':
     case L'X':
     case L'o':
-      c.kind = c.length == Length::LongLong ? AfxFormatKind::Int64 : AfxFormatKind::Int32;
+      c.kind = c.length == Length::LongLong ? AfxFormatKind::Int64
+               : c.length == Length::Long   ? AfxFormatKind::Long
+                                            : AfxFormatKind::Int32;
       return c;
     default:
       return std::nullopt;  // %n, %c, %p, floating point, *, $, h, L, z, ... and typos
@@ -136,17 +138,16 @@ void AppendText(std::wstring& out, const Conversion& c, std::wstring_view text) 
 
 void AppendInteger(std::wstring& out, const Conversion& c, const AfxFormatArg& arg) {
   const bool isSigned = c.type == L'd' || c.type == L'i';
-  const bool is64 = arg.Kind() == AfxFormatKind::Int64;
   unsigned long long magnitude;
   std::wstring sign;
   if (isSigned) {
-    const long long value = is64 ? arg.Signed() : static_cast<int>(arg.Signed());
+    const long long value = arg.Signed();
     magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
     if (value < 0) sign = L"-";
     else if (c.plusSign) sign = L"+";
     else if (c.spaceSign) sign = L" ";
   } else {
-    magnitude = is64 ? arg.Unsigned() : static_cast<unsigned int>(arg.Unsigned());
+    magnitude = arg.Unsigned();
   }
   const unsigned base = (c.type == L'x' || c.type == L'X') ? 16 : (c.type == L'o' ? 8 : 10);
   const wchar_t* digitSet = c.type == L'X' ? L"0123456789ABCDEF" : L"0123456789abcdef";

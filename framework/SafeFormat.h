@@ -5,11 +5,13 @@
 // handed to the C formatter. Accepted conversions: %% and, with optional flags
 // ("-" for texts; "-+ 0" and "#" for x, X, o for integers), width and precision digits
 // (up to 1024):
-//   text (const wchar_t*, std::wstring):  %s, %ls
-//   32-bit integer (int, long, unsigned): %d %i %u %x %X %o, also with l
-//   64-bit integer (long long):           %lld ... with ll or I64
+//   text (const wchar_t*, std::wstring):      %s, %ls
+//   int, unsigned:                            %d %i %u %x %X %o
+//   long, unsigned long (DWORD):              the same with l
+//   long long, unsigned long long (size_t):   the same with ll or I64
 // Refused: %n, %c, floating point, pointers, * widths or precisions, positional
-// arguments, and any length modifier the argument does not have.
+// arguments, and any length modifier the argument does not have (long is 32 bits here as
+// int is, but a translation that writes %ld for an int is still not the string it replaced).
 #include <array>
 #include <span>
 #include <string>
@@ -18,7 +20,9 @@
 #include "framework/AfxApi.h"
 #include "framework/StringResource.h"
 
-enum class AfxFormatKind { Text, Int32, Int64 };
+// Int32 is int or unsigned, Long is long or unsigned long (32 bits as well), Int64 is long
+// long or unsigned long long.
+enum class AfxFormatKind { Text, Int32, Long, Int64 };
 
 class AFX_API AfxFormatArg {
 public:
@@ -26,9 +30,10 @@ public:
   AfxFormatArg(const std::wstring& text) : m_kind(AfxFormatKind::Text), m_text(text) {}
   AfxFormatArg(std::wstring_view text) : m_kind(AfxFormatKind::Text), m_text(text) {}
   AfxFormatArg(int value) : m_kind(AfxFormatKind::Int32), m_bits(static_cast<unsigned int>(value)), m_signed(value) {}
-  AfxFormatArg(long value) : AfxFormatArg(static_cast<int>(value)) {}
+  AfxFormatArg(long value) : m_kind(AfxFormatKind::Long), m_bits(static_cast<unsigned long>(value)), m_signed(value) {}
   AfxFormatArg(unsigned int value) : m_kind(AfxFormatKind::Int32), m_bits(value), m_signed(static_cast<int>(value)) {}
-  AfxFormatArg(unsigned long value) : AfxFormatArg(static_cast<unsigned int>(value)) {}
+  AfxFormatArg(unsigned long value)
+      : m_kind(AfxFormatKind::Long), m_bits(value), m_signed(static_cast<long>(value)) {}
   AfxFormatArg(long long value)
       : m_kind(AfxFormatKind::Int64), m_bits(static_cast<unsigned long long>(value)), m_signed(value) {}
   AfxFormatArg(unsigned long long value)

@@ -6,7 +6,7 @@ CWinApp* g_app = nullptr;
 
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
 
-CWinApp::CWinApp(const std::wstring& appName) : m_strAppName(appName), m_hInstance(::GetModuleHandleW(nullptr)) {
+CWinApp::CWinApp(const std::wstring& appName) : m_strAppName(appName) {
   g_app = this;
   MakeCurrent();
 }
@@ -14,10 +14,6 @@ CWinApp::CWinApp(const std::wstring& appName) : m_strAppName(appName), m_hInstan
 CWinApp::~CWinApp() {
   if (g_app == this) g_app = nullptr;
 }
-
-BOOL CWinApp::InitInstance() { return TRUE; }
-
-int CWinApp::ExitInstance() { return 0; }
 
 CWinApp* AfxGetApp() { return g_app; }
 

@@ -12,10 +12,6 @@ public:
   ~CWinApp() override;
 
   std::wstring m_strAppName;
-  HINSTANCE m_hInstance;
-
-  virtual BOOL InitInstance();
-  virtual int ExitInstance();
 };
 
 // The application object, or null when none exists.

@@ -5,6 +5,7 @@
 
 #include "framework/CurrentMessage.h"
 #include "framework/DataExchange.h"
+#include "framework/StoppedException.h"
 #include "framework/WindowMap.h"
 
 namespace {
@@ -53,8 +54,8 @@ void CWnd::DeleteTempMap() {
 }
 
 void CWnd::AttachHandle(HWND hWnd) {
-  m_hWnd = hWnd;
   AfxWindowMap::Attach(hWnd, this, nullptr);
+  m_hWnd = hWnd;
   // A temporary object made before the window got its own is no longer wanted.
   t_tempObjects.erase(hWnd);
 }

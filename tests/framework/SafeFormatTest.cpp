@@ -31,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{L"%-20.5s|", {K::Text}, true},
         MatchCase{L"%s MB (%s bytes)", {K::Text, K::Text}, true},
         MatchCase{L"%d hours %d minutes", {K::Int32, K::Int32}, true},
-        MatchCase{L"%+05d %ld %u %x %#X %o", {K::Int32, K::Int32, K::Int32, K::Int32, K::Int32, K::Int32}, true},
+        MatchCase{L"%+05d %u %x %#X %o", {K::Int32, K::Int32, K::Int32, K::Int32, K::Int32}, true},
+        MatchCase{L"%ld %lu %#lx", {K::Long, K::Long, K::Long}, true},
         MatchCase{L"%lld %I64u", {K::Int64, K::Int64}, true},
         // Count and kind must match exactly.
         MatchCase{L"%s", {}, false},
@@ -43,6 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Length modifiers the argument does not have.
         MatchCase{L"%lld", {K::Int32}, false},
         MatchCase{L"%d", {K::Int64}, false},
+        MatchCase{L"%ld", {K::Int32}, false},
+        MatchCase{L"%d", {K::Long}, false},
+        MatchCase{L"%lld", {K::Long}, false},
         MatchCase{L"%hd", {K::Int32}, false},
         MatchCase{L"%hs", {K::Text}, false},
         MatchCase{L"%lls", {K::Text}, false},
@@ -87,6 +91,7 @@ TEST(SafeFormat, PutsTextsAndIntegersInOrder) {
   EXPECT_EQ(AfxFormatTextN(L"%lld", -9223372036854775807LL - 1), L"-9223372036854775808");
   EXPECT_EQ(AfxFormatTextN(L"%I64u", 18446744073709551615ULL), L"18446744073709551615");
   EXPECT_EQ(AfxFormatTextN(L"%d", -2147483647 - 1), L"-2147483648");
+  EXPECT_EQ(AfxFormatTextN(L"%ld %lu", -7L, DWORD{4000000000}), L"-7 4000000000");
   EXPECT_EQ(AfxFormatTextN(L"[%.0d]", 0), L"[]");
   EXPECT_EQ(AfxFormatTextN(L"%#o %#x", 8, 0), L"010 0");
 }
@@ -96,6 +101,8 @@ TEST(SafeFormat, MismatchedFormatGivesTheEmptyText) {
   EXPECT_EQ(AfxFormatTextN(L"%d", L"text"), L"");
   EXPECT_EQ(AfxFormatTextN(L"%s%n", L"text", 1), L"");
   EXPECT_EQ(AfxFormatTextN(L"%d", 5LL), L"");
+  EXPECT_EQ(AfxFormatTextN(L"%ld", 5), L"");
+  EXPECT_EQ(AfxFormatTextN(L"%u", DWORD{5}), L"");
   EXPECT_EQ(AfxFormatTextN(L"no placeholder", 5), L"");
   EXPECT_EQ(AfxFormatTextN(L""), L"");
 }
