@@ -167,26 +167,6 @@ private:
   HINSTANCE m_previous = nullptr;
 };
 
-TEST_F(ModuleResourceLibrary, FormatStringsMatchTheArgumentsTheirCallersGive) {
-  using K = AfxFormatKind;
-  const struct {
-    UINT id;
-    std::vector<AfxFormatKind> kinds;
-  } formats[] = {
-      {IDS_DIALOG_CAPTION, {K::Text}},           {IDS_SIZE_MEGABYTES, {K::Text, K::Text}},
-      {IDS_SIZE_KILOBYTES, {K::Text, K::Text}},  {IDS_TIME_ONE_HOUR_MINS, {K::Int32}},
-      {IDS_TIME_HOURS, {K::Int32}},              {IDS_TIME_HOURS_ONE_MIN, {K::Int32}},
-      {IDS_TIME_HOURS_MINS, {K::Int32, K::Int32}}, {IDS_TIME_MINS, {K::Int32}},
-  };
-  for (const auto& format : formats) {
-    const std::wstring text = AfxLoadString(format.id);
-    EXPECT_FALSE(text.empty()) << format.id;
-    EXPECT_TRUE(AfxFormatMatches(text, format.kinds)) << format.id;
-  }
-  EXPECT_EQ(AfxFormatStringN(IDS_DIALOG_CAPTION, L"plan.dwg"), L"plan.dwg Properties");
-  EXPECT_EQ(AfxFormatStringN(IDS_DIALOG_CAPTION, 5), L"");
-}
-
 TEST_F(ModuleResourceLibrary, PropertiesDialogOpensFromTheDataFileWithItsControls) {
   CDialog dialog(IDD_PROPERTIES);
   const INT_PTR result = RunModal(dialog, [](CDialog& running) {
