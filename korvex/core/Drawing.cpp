@@ -39,6 +39,10 @@ KxDbDate Drawing::tdupdate() const {
 
 KxDbDate Drawing::tdindwg() const {
     journal::record(L"tdindwg", {m_journalName});
+    return editingTimeNow();
+}
+
+KxDbDate Drawing::editingTimeNow() const {
     return KxDbDate::fromDuration(m_data.editingMilliseconds + (clock::steadyMilliseconds() - m_sessionStart));
 }
 
@@ -92,7 +96,7 @@ const std::wstring& Drawing::journalName() const { return m_journalName; }
 DrawingData Drawing::stampedForSave() const {
     DrawingData stamped = m_data;
     stamped.updated = clock::now();
-    stamped.editingMilliseconds += clock::steadyMilliseconds() - m_sessionStart;
+    stamped.editingMilliseconds = editingTimeNow().totalMilliseconds();
     stamped.savedBy = {kHostApplicationName, kHostMakerName};
     return stamped;
 }

@@ -152,10 +152,14 @@ std::int64_t editingTimeOf(const Json& object) {
     if (found == object.end()) {
         return 0;
     }
-    if (!found->is_number_integer() || found->get<std::int64_t>() < 0) {
-        throw Malformed{L"\"editingTime\" is not a whole number of milliseconds"};
+    // Within what a drawing's duration holds, so that it reads back as it was written.
+    const std::int64_t milliseconds = found->is_number_integer() ? found->get<std::int64_t>() : -1;
+    const std::int64_t longest = KxDbDate::fromDuration(INT64_MAX).totalMilliseconds();
+    if (milliseconds < 0 || milliseconds > longest) {
+        throw Malformed{L"\"editingTime\" is not a whole number of milliseconds from 0 to " +
+                        std::to_wstring(longest)};
     }
-    return found->get<std::int64_t>();
+    return milliseconds;
 }
 
 std::vector<CustomEntry> customOf(const Json& object) {
