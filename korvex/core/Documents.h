@@ -49,7 +49,4 @@ private:
     int m_newDrawings = 0;
 };
 
-// The full form of path, as the host keeps it; empty when path cannot be made full.
-KXCORE_API std::wstring fullPathOf(const std::wstring& path);
-
 }  // namespace korvex

@@ -1,6 +1,7 @@
 #include "korvex/core/Drawing.h"
 
 #include <windows.h>
+#include "korvex/core/FilePaths.h"
 #include "korvex/core/HostClock.h"
 #include "korvex/core/HostJournal.h"
 #include "korvex/core/OwnershipAccount.h"
@@ -11,11 +12,6 @@ namespace {
 int nextDrawingNumber() {
     static int number = 0;
     return ++number;
-}
-
-std::wstring fileNameOf(const std::wstring& path) {
-    const auto slash = path.find_last_of(L"\\/");
-    return slash == std::wstring::npos ? path : path.substr(slash + 1);
 }
 
 }  // namespace
