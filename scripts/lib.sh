@@ -46,9 +46,10 @@ kx_build() {
   cmake --build "$KX_BUILD" -j "$(nproc)"
 }
 
-# The prefix is made once, before any Wine program runs: parallel first use races.
+# The prefix is made once, before any Wine program runs: parallel first use races. The
+# stamp names the settings below, so a prefix made with older ones is made again.
 kx_wine_prefix() {
-  local stamp=$WINEPREFIX/.kx-ready
+  local stamp=$WINEPREFIX/.kx-ready-2
   [ -f "$stamp" ] && return 0
   rm -rf "$WINEPREFIX"
   mkdir -p "$WINEPREFIX"
@@ -58,6 +59,10 @@ kx_wine_prefix() {
   # crash must fail a test, not open a dialog and hang it.
   "$KX_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
   "$KX_WINE" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+  # No debugger for a crash: with winedbg attached, about half the crashed programs ended
+  # with status 0; without it, a crash ends the program with its exception code.
+  "$KX_WINE" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /t REG_SZ /d '' \
+    /f >/dev/null 2>&1
   "$KX_WINESERVER" -w
   touch "$stamp"
 }

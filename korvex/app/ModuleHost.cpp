@@ -3,17 +3,12 @@
 #include <algorithm>
 #include "korvex/core/Applications.h"
 #include "korvex/core/CommandStack.h"
-#include "korvex/core/Documents.h"
+#include "korvex/core/FilePaths.h"
 #include "korvex/core/SystemMessage.h"
 #include "korvex/core/TextCompare.h"
 
 namespace korvex::app {
 namespace {
-
-std::wstring fileNameOf(const std::wstring& path) {
-    const std::size_t separator = path.find_last_of(L"\\/");
-    return separator == std::wstring::npos ? path : path.substr(separator + 1);
-}
 
 std::vector<std::wstring> commandNames() {
     std::vector<std::wstring> names;

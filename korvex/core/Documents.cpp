@@ -1,9 +1,9 @@
 #include "korvex/core/Documents.h"
 
-#include <windows.h>
 #include <algorithm>
 #include "korvex/core/DrawingFile.h"
 #include "korvex/core/Editor.h"
+#include "korvex/core/FilePaths.h"
 #include "korvex/core/HostClock.h"
 #include "korvex/core/TextCompare.h"
 
@@ -13,20 +13,6 @@ namespace {
 std::wstring quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
 
 }  // namespace
-
-std::wstring fullPathOf(const std::wstring& path) {
-    if (path.empty()) {
-        return {};
-    }
-    std::wstring full(MAX_PATH, L'\0');
-    DWORD length = GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
-    if (length >= full.size()) {
-        full.resize(length);
-        length = GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
-    }
-    full.resize(length < full.size() ? length : 0);
-    return full;
-}
 
 Documents& Documents::instance() {
     static Documents documents;

@@ -10,7 +10,8 @@ namespace korvex {
 // The drawings the host has open. One of them, while any is open, is the working drawing:
 // the one that commands work on and that the host application services report. Every save
 // tells the editor's reactors beginSave first; a failed save tells them abortSave and leaves
-// the drawing and its file as they were.
+// the file, the drawing's path and its save stamps (update date, editing time, saving
+// application) as they were, while what the reactors changed at beginSave stays.
 class KXCORE_API Documents {
 public:
     static Documents& instance();
@@ -48,8 +49,5 @@ private:
     Drawing* m_working = nullptr;
     int m_newDrawings = 0;
 };
-
-// The full form of path, as the host keeps it; empty when path cannot be made full.
-KXCORE_API std::wstring fullPathOf(const std::wstring& path);
 
 }  // namespace korvex

@@ -1,6 +1,7 @@
 #include "korvex/core/Drawing.h"
 
 #include <windows.h>
+#include "korvex/core/FilePaths.h"
 #include "korvex/core/HostClock.h"
 #include "korvex/core/HostJournal.h"
 #include "korvex/core/OwnershipAccount.h"
@@ -11,11 +12,6 @@ namespace {
 int nextDrawingNumber() {
     static int number = 0;
     return ++number;
-}
-
-std::wstring fileNameOf(const std::wstring& path) {
-    const auto slash = path.find_last_of(L"\\/");
-    return slash == std::wstring::npos ? path : path.substr(slash + 1);
 }
 
 }  // namespace
@@ -39,6 +35,10 @@ KxDbDate Drawing::tdupdate() const {
 
 KxDbDate Drawing::tdindwg() const {
     journal::record(L"tdindwg", {m_journalName});
+    return editingTimeNow();
+}
+
+KxDbDate Drawing::editingTimeNow() const {
     return KxDbDate::fromDuration(m_data.editingMilliseconds + (clock::steadyMilliseconds() - m_sessionStart));
 }
 
@@ -92,7 +92,7 @@ const std::wstring& Drawing::journalName() const { return m_journalName; }
 DrawingData Drawing::stampedForSave() const {
     DrawingData stamped = m_data;
     stamped.updated = clock::now();
-    stamped.editingMilliseconds += clock::steadyMilliseconds() - m_sessionStart;
+    stamped.editingMilliseconds = editingTimeNow().totalMilliseconds();
     stamped.savedBy = {kHostApplicationName, kHostMakerName};
     return stamped;
 }

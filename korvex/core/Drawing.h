@@ -40,6 +40,9 @@ public:
     void saved(DrawingData data, std::wstring path);
 
 private:
+    // The stored total plus the time since open or last save, at most what a duration holds.
+    KxDbDate editingTimeNow() const;
+
     DrawingData m_data;
     std::wstring m_path;
     std::wstring m_fileName;

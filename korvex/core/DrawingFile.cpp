@@ -39,6 +39,9 @@ constexpr const char* kTopLevel[] = {kFormat,   kVersionKey, kTitle,   kSubject,
 constexpr const char* kEntryMembers[] = {kName, kValue};
 
 constexpr std::uint64_t kLargestFile = 256ull * 1024 * 1024;
+// Members this host does not know are copied and written back by recursion, so a file nested
+// without limit would exhaust the stack; no drawing nests anywhere near this deep.
+constexpr int kDeepestNesting = 256;
 
 // A refusal while reading: the message names what is wrong.
 struct Malformed {
@@ -149,10 +152,14 @@ std::int64_t editingTimeOf(const Json& object) {
     if (found == object.end()) {
         return 0;
     }
-    if (!found->is_number_integer() || found->get<std::int64_t>() < 0) {
-        throw Malformed{L"\"editingTime\" is not a whole number of milliseconds"};
+    // Within what a drawing's duration holds, so that it reads back as it was written.
+    const std::int64_t milliseconds = found->is_number_integer() ? found->get<std::int64_t>() : -1;
+    const std::int64_t longest = KxDbDate::fromDuration(INT64_MAX).totalMilliseconds();
+    if (milliseconds < 0 || milliseconds > longest) {
+        throw Malformed{L"\"editingTime\" is not a whole number of milliseconds from 0 to " +
+                        std::to_wstring(longest)};
     }
-    return found->get<std::int64_t>();
+    return milliseconds;
 }
 
 std::vector<CustomEntry> customOf(const Json& object) {
@@ -217,6 +224,16 @@ DrawingData dataOf(const Json& root) {
 
 Json dateJson(const KxDbDate& date) { return date == KxDbDate() ? Json(nullptr) : Json(dateText(date)); }
 
+Json parsedJson(std::string_view text) {
+    return Json::parse(text, [](int depth, Json::parse_event_t event, Json&) {
+        if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
+            depth >= kDeepestNesting) {
+            throw Malformed{L"it is nested deeper than " + std::to_wstring(kDeepestNesting) + L" levels"};
+        }
+        return true;
+    });
+}
+
 }  // namespace
 
 ReadResult parse(const std::string& utf8) {
@@ -225,7 +242,7 @@ ReadResult parse(const std::string& utf8) {
         text.remove_prefix(3);
     }
     try {
-        return {Outcome::success(), dataOf(Json::parse(text))};
+        return {Outcome::success(), dataOf(parsedJson(text))};
     } catch (const Json::parse_error& error) {
         return {Outcome::failure(L"it is not valid UTF-8 JSON (" + wide(error.what()) + L")"), {}};
     } catch (const Malformed& malformed) {

@@ -12,12 +12,13 @@
 //   "custom": [ {"name": text, "value": text}, ... ]     in the drawing's order
 //   "created", "updated"                                 local time "YYYY-MM-DDThh:mm:ss.fff", or null
 //   "editingTime"                                        total editing time, whole milliseconds
+//                                                        (0 up to 2^31 - 1 days)
 //   "savedByApplication", "savedByMaker"                 texts: who saved it last
 //
 // Every member is optional but the first two; a missing text is empty. Members this host
 // does not know, at the top level and in custom entries, are kept and written back after the
-// known ones. A file of a newer version, or one whose known members have the wrong form, is
-// refused, never guessed at.
+// known ones. A file of a newer version, one whose known members have the wrong form, or one
+// nested deeper than 256 levels, is refused, never guessed at.
 namespace korvex::drawing_file {
 
 inline constexpr const char* kFormatName = "korvex-drawing";

@@ -15,15 +15,6 @@ SeamState& seamState() {
 namespace seams {
 namespace {
 
-std::wstring upper(std::wstring name) {
-    for (wchar_t& c : name) {
-        if (c >= L'a' && c <= L'z') {
-            c = static_cast<wchar_t>(c - L'a' + L'A');
-        }
-    }
-    return name;
-}
-
 void restoreRegistry() {
     SystemObjects& objects = systemObjects();
     for (auto& [key, object] : objects.displaced) {
@@ -42,13 +33,7 @@ void failSummaryInfo(SummaryInfoFailure failure) { seamState().summaryInfoFailur
 
 void failCommit(bool fail) { seamState().commitFails = fail; }
 
-void makeUnreadable(const std::wstring& variable, bool unreadable) {
-    if (unreadable) {
-        seamState().unreadableVariables.insert(upper(variable));
-    } else {
-        seamState().unreadableVariables.erase(upper(variable));
-    }
-}
+void makeUnreadable(const std::wstring& variable, bool unreadable) { variables::makeUnreadable(variable, unreadable); }
 
 void setLoginName(const std::wstring& name) { seamState().loginName = name; }
 
@@ -75,7 +60,7 @@ void reset() {
     seamState() = SeamState{};
     restoreRegistry();
     clock::useReal();
-    variables::clearForced();
+    variables::clearSeams();
     variables::resetToDefaults();
 }
 

@@ -1,5 +1,7 @@
 #include "host/KxDbDate.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include "korvex/core/HostClock.h"
 
@@ -46,9 +48,9 @@ KxDbDate KxDbDate::fromCalendar(short month, short day, short year, short hour, 
 KxDbDate KxDbDate::now() { return korvex::clock::now(); }
 
 KxDbDate KxDbDate::fromDuration(std::int64_t milliseconds) {
-    if (milliseconds < 0) {
-        milliseconds = 0;
-    }
+    // No shorter than nothing, no longer than the whole days a date counts.
+    constexpr std::int64_t kLongest = std::int64_t{INT32_MAX} * kMillisecondsPerDay + kMillisecondsPerDay - 1;
+    milliseconds = std::clamp<std::int64_t>(milliseconds, 0, kLongest);
     return KxDbDate(static_cast<std::int32_t>(milliseconds / kMillisecondsPerDay),
                     static_cast<double>(milliseconds % kMillisecondsPerDay) / kMillisecondsPerDay);
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include <optional>
-#include <set>
 #include <string>
 #include "korvex/core/HostSeams.h"
 
@@ -10,7 +9,6 @@ namespace korvex {
 struct SeamState {
     seams::SummaryInfoFailure summaryInfoFailure = seams::SummaryInfoFailure::none;
     bool commitFails = false;
-    std::set<std::wstring> unreadableVariables;  // upper case
     std::optional<std::wstring> loginName;
     std::optional<Kx::ErrorStatus> keyCheckStatus;
 };

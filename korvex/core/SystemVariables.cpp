@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <lmcons.h>
 #include <map>
+#include <set>
 #include "host/kxed.h"
 #include "korvex/core/Documents.h"
 #include "korvex/core/HostClock.h"
@@ -35,6 +36,7 @@ std::map<std::wstring, Value> defaults() {
 struct Store {
     std::map<std::wstring, Value> writable = defaults();
     std::map<std::wstring, Value> forced;
+    std::set<std::wstring> unreadable;
 };
 
 Store& store() {
@@ -69,7 +71,7 @@ std::optional<Value> computed(const std::wstring& name) {
 
 std::optional<Value> get(const std::wstring& name) {
     const std::wstring key = upper(name);
-    if (seamState().unreadableVariables.contains(key)) {
+    if (store().unreadable.contains(key)) {
         return std::nullopt;
     }
     if (auto found = store().forced.find(key); found != store().forced.end()) {
@@ -94,7 +96,18 @@ void resetToDefaults() { store().writable = defaults(); }
 
 void force(const std::wstring& name, const Value& value) { store().forced[upper(name)] = value; }
 
-void clearForced() { store().forced.clear(); }
+void makeUnreadable(const std::wstring& name, bool unreadable) {
+    if (unreadable) {
+        store().unreadable.insert(upper(name));
+    } else {
+        store().unreadable.erase(upper(name));
+    }
+}
+
+void clearSeams() {
+    store().forced.clear();
+    store().unreadable.clear();
+}
 
 }  // namespace korvex::variables
 

@@ -49,8 +49,10 @@ KXCORE_API bool set(const std::wstring& name, const Value& value);
 KXCORE_API void resetToDefaults();
 
 // For the seams (HostSeams.h): a value that replaces whatever the host would give for name,
-// read-only variables included, or that defines a new variable.
+// read-only variables included, or that defines a new variable; a variable that cannot be
+// read at all; and both undone.
 void force(const std::wstring& name, const Value& value);
-void clearForced();
+void makeUnreadable(const std::wstring& name, bool unreadable);
+void clearSeams();
 
 }  // namespace korvex::variables

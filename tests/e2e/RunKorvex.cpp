@@ -2,6 +2,7 @@
 
 #include <windows.h>
 #include <stdexcept>
+#include <thread>
 
 namespace kxtest {
 
@@ -35,16 +36,21 @@ ProgramRun runKorvex(const std::wstring& arguments, const std::wstring& folder) 
         throw std::runtime_error("korvex.exe did not start");
     }
     ProgramRun run{0, {}};
-    char buffer[4096];
-    DWORD got = 0;
-    while (ReadFile(readEnd, buffer, sizeof buffer, &got, nullptr) && got > 0) {
-        run.output.append(buffer, got);
-    }
-    CloseHandle(readEnd);
+    // Read on a thread of its own: a host that hangs keeps its end of the pipe open, and the
+    // time limit must still end it.
+    std::thread reader([&run, readEnd] {
+        char buffer[4096];
+        DWORD got = 0;
+        while (ReadFile(readEnd, buffer, sizeof buffer, &got, nullptr) && got > 0) {
+            run.output.append(buffer, got);
+        }
+    });
     if (WaitForSingleObject(process.hProcess, 30'000) != WAIT_OBJECT_0) {
         TerminateProcess(process.hProcess, 99);
         WaitForSingleObject(process.hProcess, INFINITE);
     }
+    reader.join();
+    CloseHandle(readEnd);
     GetExitCodeProcess(process.hProcess, &run.exitCode);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);

@@ -54,6 +54,13 @@ TEST_F(DateTest, DurationsKeepWholeDaysAndTheRestOfTheDay) {
     }
 }
 
+TEST_F(DateTest, ADurationLongerThanADateHoldsStopsAtTheLongest) {
+    const KxDbDate longest = KxDbDate::fromDuration(INT64_MAX);
+    EXPECT_EQ(longest.wholeDays(), INT32_MAX);
+    EXPECT_EQ(static_cast<int>(longest.julianFraction() * 1440.0), 1439);
+    EXPECT_EQ(longest.totalMilliseconds(), std::int64_t{INT32_MAX} * 86'400'000 + 86'399'999);
+}
+
 TEST_F(DateTest, WholeDaysInTheFractionAreCarried) {
     const KxDbDate date(10, 2.25);
     EXPECT_EQ(date.julianDay(), 12);

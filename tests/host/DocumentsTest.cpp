@@ -7,6 +7,7 @@
 #include "korvex/core/DrawingFile.h"
 #include "korvex/core/Editor.h"
 #include "korvex/core/HostSeams.h"
+#include "korvex/core/Utf8.h"
 #include "tests/host/RecordingReactor.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/HostTexts.h"
@@ -72,6 +73,21 @@ TEST_F(DocumentsTest, EditingTimesOfADayOrMoreKeepTheirWholeDays) {
     EXPECT_EQ(static_cast<int>(editing.julianFraction() * 1440.0), 3 * 60 + 17);
     korvex::seams::advanceClock(2 * kDay);
     EXPECT_EQ(documents().working()->tdindwg().wholeDays(), 3);
+}
+
+TEST_F(DocumentsTest, TheLongestEditingTimeADrawingHoldsStaysReadableAfterASave) {
+    const std::int64_t longest = std::int64_t{INT32_MAX} * kDay + kDay - 1;
+    const std::wstring file = m_folder.file(L"long.dwg");
+    kxtest::writeBytes(file, R"({"format": "korvex-drawing", "version": 1, "editingTime": )" +
+                                 std::to_string(longest) + "}");
+    ASSERT_TRUE(documents().open(file));
+    korvex::seams::advanceClock(kDay);
+    EXPECT_EQ(documents().working()->tdindwg().totalMilliseconds(), longest);
+    ASSERT_TRUE(documents().save(*documents().working()));
+    documents().closeAll();
+    const korvex::Outcome reopened = documents().open(file);
+    ASSERT_TRUE(reopened) << korvex::toUtf8(reopened.message);
+    EXPECT_EQ(documents().working()->tdindwg().totalMilliseconds(), longest);
 }
 
 TEST_F(DocumentsTest, TheMakersFlagFollowsTheSavingApplication) {

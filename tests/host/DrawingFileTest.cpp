@@ -90,6 +90,12 @@ TEST_F(DrawingFileTest, AnUnreadableOrMalformedFileIsRefusedAndLeftAsItWas) {
          L"\"updated\" is not a date"},
         {"negative editing time", R"({"format": "korvex-drawing", "version": 1, "editingTime": -5})",
          L"\"editingTime\" is not a whole number"},
+        {"editing time longer than a date holds",
+         R"({"format": "korvex-drawing", "version": 1, "editingTime": 9223372036854775807})",
+         L"\"editingTime\" is not a whole number"},
+        {"nested without end", R"({"format": "korvex-drawing", "version": 1, "x": )" + std::string(100'000, '[') +
+                                   std::string(100'000, ']') + "}",
+         L"nested deeper than 256 levels"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
