@@ -15,7 +15,8 @@ struct Registrations {
     bool operator==(const Registrations&) const = default;
 };
 
-// Looks without leaving anything in the journal, and leaves the host as it found it.
+// Looks without leaving anything in the journal, and leaves the host's registrations and
+// drawings as it found them. The journal records from then on, whether or not it did before.
 Registrations registrations();
 
 // The journal's text for an application value, as the host writes it.
