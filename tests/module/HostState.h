@@ -15,6 +15,11 @@ struct Registrations {
     bool operator==(const Registrations&) const = default;
 };
 
+// Before a load and after an unload.
+inline const Registrations kNothingRegistered{0, L"", false, false, 0};
+// After one load with the genuine resource library.
+inline const Registrations kRegisteredOnce{1, L"DWGPROPS", true, true, 1};
+
 // Looks without leaving anything in the journal, and leaves the host's registrations and
 // drawings as it found them. The journal records from then on, whether or not it did before.
 Registrations registrations();
