@@ -16,13 +16,17 @@ bool IsMidnight(const SYSTEMTIME& time) {
     return time.wHour == 0 && time.wMinute == 0 && time.wSecond == 0 && time.wMilliseconds == 0;
 }
 
-// The long date, then (if withTime) two spaces and the time, all within one area. A date or
-// time that the locale formatter refuses is left out rather than shown half written.
+// The long date, then (if withTime) two spaces and the time, all within one area. A time that
+// the locale formatter refuses is left out rather than shown half written; a refused date
+// gives the empty text, as a time of day without its date names no point in time.
 std::wstring FormatDateAndTime(const SYSTEMTIME& time, bool withTime, const wchar_t* localeName) {
     std::array<wchar_t, kAreaLength> area{};
     const int dateWithTerminator =
         GetDateFormatEx(localeName, DATE_LONGDATE, &time, nullptr, area.data(), kAreaLength, nullptr);
-    const int dateLength = dateWithTerminator > 0 ? dateWithTerminator - 1 : 0;
+    if (dateWithTerminator <= 0) {
+        return std::wstring();
+    }
+    const int dateLength = dateWithTerminator - 1;
     area[dateLength] = L'\0';
 
     const int timeStart = dateLength + kGapLength;

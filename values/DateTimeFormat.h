@@ -16,6 +16,7 @@ std::wstring FormatFileTime(const FILETIME& fileTime);
 std::wstring FormatFileTime(const FILETIME& fileTime, const wchar_t* localeName);
 
 // A drawing date as the host keeps it (already local, shown unchanged): the long date, two
-// spaces and the time, also at midnight.
+// spaces and the time, also at midnight. A date the locale cannot show (the host's day 0 of a
+// drawing that holds no date) gives the empty text.
 std::wstring FormatDrawingDate(const KxDbDate& date);
 std::wstring FormatDrawingDate(const KxDbDate& date, const wchar_t* localeName);

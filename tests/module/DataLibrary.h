@@ -1,25 +1,15 @@
 #pragma once
 #include <windows.h>
 #include <string>
+#include "module/LibraryHandle.h"
 
-// The resource library as the module maps it: data and image resources only.
-class DataLibrary {
-public:
-    explicit DataLibrary(const std::wstring& path)
-        : m_handle(LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE))
-    {
-    }
-    ~DataLibrary()
-    {
-        if (m_handle != nullptr) {
-            FreeLibrary(m_handle);
-        }
-    }
-    DataLibrary(const DataLibrary&) = delete;
-    DataLibrary& operator=(const DataLibrary&) = delete;
+namespace testing_support {
 
-    HMODULE get() const { return m_handle; }
+// The library at path as the module maps its resource library: data and image resources only.
+inline vorlik::LibraryHandle loadDataLibrary(const std::wstring& path)
+{
+    return vorlik::LibraryHandle{
+        LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE)};
+}
 
-private:
-    HMODULE m_handle;
-};
+}  // namespace testing_support

@@ -15,7 +15,13 @@ struct Registrations {
     bool operator==(const Registrations&) const = default;
 };
 
-// Looks without leaving anything in the journal, and leaves the host as it found it.
+// Before a load and after an unload.
+inline const Registrations kNothingRegistered{0, L"", false, false, 0};
+// After one load with the genuine resource library.
+inline const Registrations kRegisteredOnce{1, L"DWGPROPS", true, true, 1};
+
+// Looks without leaving anything in the journal, and leaves the host's registrations and
+// drawings as it found them. The journal records from then on, whether or not it did before.
 Registrations registrations();
 
 // The journal's text for an application value, as the host writes it.

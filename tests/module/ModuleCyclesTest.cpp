@@ -17,11 +17,10 @@ namespace {
 using namespace testing_support;
 
 constexpr int kCycles = 1000;
-const Registrations kNothing{0, L"", false, false, 0};
 
 void expectNothingLeft()
 {
-    EXPECT_EQ(registrations(), kNothing);
+    EXPECT_EQ(registrations(), kNothingRegistered);
     EXPECT_EQ(mappedFilesNamed(L"vorlikRes.dll"), std::vector<std::wstring>{});
 }
 
@@ -30,7 +29,7 @@ protected:
     void SetUp() override
     {
         HostTest::SetUp();
-        ASSERT_EQ(registrations(), kNothing);
+        ASSERT_EQ(registrations(), kNothingRegistered);
     }
 };
 

@@ -29,9 +29,6 @@ constexpr int kUnload = KxRx::kUnloadAppMsg;
 constexpr int kLock = KxRx::kDependencyMsg;
 constexpr int kUnlock = KxRx::kNoDependencyMsg;
 
-const Registrations kNothing{0, L"", false, false, 0};
-const Registrations kLoaded{1, L"DWGPROPS", true, true, 1};
-
 class ModuleEntry : public kxtest::HostTest {
 protected:
     void SetUp() override
@@ -83,7 +80,7 @@ TEST_F(ModuleEntry, LoadRegistersEverythingInOrder)
 {
     EXPECT_EQ(m_module.send(kInit, &m_app), KxRx::kRetOK);
     EXPECT_EQ(journalEntries(), loadSequence(&m_app));
-    EXPECT_EQ(registrations(), kLoaded);
+    EXPECT_EQ(registrations(), kRegisteredOnce);
     EXPECT_FALSE(korvex::applications::isLocked(&m_app));
     EXPECT_TRUE(korvex::applications::isMdiAware(&m_app));
 }
@@ -95,7 +92,7 @@ TEST_F(ModuleEntry, SecondLoadIsRefusedAndChangesNothing)
     clearJournal();
     EXPECT_EQ(m_module.send(kInit, &m_otherApp), KxRx::kRetError);
     EXPECT_EQ(journalEntries(), Journal{});
-    EXPECT_EQ(registrations(), kLoaded);
+    EXPECT_EQ(registrations(), kRegisteredOnce);
     // The first load's application value is still the module's.
     m_module.send(kLock, nullptr);
     EXPECT_EQ(journalEntries(), Journal{L"kxrxLockApplication(" + journalId(&m_app) + L")"});
@@ -110,7 +107,7 @@ TEST_F(ModuleEntry, LoadAfterUnloadRegistersAgain)
     clearJournal();
     EXPECT_EQ(m_module.send(kInit, &m_otherApp), KxRx::kRetOK);
     EXPECT_EQ(journalEntries(), loadSequence(&m_otherApp));
-    EXPECT_EQ(registrations(), kLoaded);
+    EXPECT_EQ(registrations(), kRegisteredOnce);
     EXPECT_EQ(mappedFilesNamed(L"vorlikRes.dll").size(), 1u);
     korvex::applications::unloaded(&m_otherApp);
 }
@@ -122,7 +119,7 @@ TEST_F(ModuleEntry, UnloadWithoutLoadFindsNothingToRemove)
     clearJournal();
     EXPECT_EQ(m_module.send(kUnload, &m_app), KxRx::kRetOK);
     EXPECT_EQ(journalEntries(), unloadSequence());
-    EXPECT_EQ(registrations(), kNothing);
+    EXPECT_EQ(registrations(), kNothingRegistered);
     EXPECT_NE(commands.find(L"OTHERCMD"), nullptr);
     commands.removeGroup(L"OTHER_GROUP");
 }
@@ -134,7 +131,7 @@ TEST_F(ModuleEntry, UnloadWithdrawsEveryRegistrationAndTheLibrary)
     clearJournal();
     EXPECT_EQ(m_module.send(kUnload, &m_app), KxRx::kRetOK);
     EXPECT_EQ(journalEntries(), unloadSequence());
-    EXPECT_EQ(registrations(), kNothing);
+    EXPECT_EQ(registrations(), kNothingRegistered);
     EXPECT_EQ(mappedFilesNamed(L"vorlikRes.dll"), std::vector<std::wstring>{});
     EXPECT_EQ(AfxLoadString(IDS_DIALOG_CAPTION), L"");
 }

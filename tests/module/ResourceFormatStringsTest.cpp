@@ -31,7 +31,8 @@ const std::vector<FormatUse> kFormatUses = {
 
 TEST(ResourceFormatStrings, EveryFormatStringFitsItsCallersArguments)
 {
-    DataLibrary library(testing_support::programFolder() + L"vorlikRes.dll");
+    const vorlik::LibraryHandle library =
+        testing_support::loadDataLibrary(testing_support::programFolder() + L"vorlikRes.dll");
     ASSERT_NE(library.get(), nullptr);
     for (const FormatUse& use : kFormatUses) {
         const std::wstring format = AfxLoadStringFrom(library.get(), use.id);

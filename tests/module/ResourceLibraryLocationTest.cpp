@@ -57,7 +57,7 @@ TEST_F(ResourceLibraryLocation, MissingLibraryRefusesTheLoadAndALaterLoadTriesAg
     ASSERT_TRUE(module.loaded());
     EXPECT_EQ(module.send(KxRx::kInitAppMsg, &m_app), KxRx::kRetError);
     EXPECT_EQ(journalEntries(), std::vector<std::wstring>{}) << "nothing unlocked or registered";
-    EXPECT_EQ(registrations(), (Registrations{0, L"", false, false, 0}));
+    EXPECT_EQ(registrations(), kNothingRegistered);
 
     copyFile(kGenuine, m_moduleFolder.file(L"vorlikRes.dll"));
     int laterApp = 0;
@@ -67,7 +67,7 @@ TEST_F(ResourceLibraryLocation, MissingLibraryRefusesTheLoadAndALaterLoadTriesAg
     const std::vector<std::wstring> journal = journalEntries();
     ASSERT_FALSE(journal.empty());
     EXPECT_EQ(journal.front(), L"kxrxUnlockApplication(" + journalId(&laterApp) + L")");
-    EXPECT_EQ(registrations(), (Registrations{1, L"DWGPROPS", true, true, 1}));
+    EXPECT_EQ(registrations(), kRegisteredOnce);
     EXPECT_EQ(module.send(KxRx::kUnloadAppMsg, &laterApp), KxRx::kRetOK);
     korvex::applications::unloaded(&laterApp);
 }

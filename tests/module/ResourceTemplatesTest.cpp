@@ -151,7 +151,8 @@ protected:
         return dialog;
     }
 
-    DataLibrary m_library{testing_support::programFolder() + L"vorlikRes.dll"};
+    const vorlik::LibraryHandle m_library =
+        testing_support::loadDataLibrary(testing_support::programFolder() + L"vorlikRes.dll");
     HWND m_parent = nullptr;
     std::vector<HWND> m_dialogs;
 };

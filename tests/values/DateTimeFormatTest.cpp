@@ -100,4 +100,11 @@ INSTANTIATE_TEST_SUITE_P(Dates, DrawingDateText, testing::Values(
                     L"Friday, December 31, 1999  11:59:59 PM"},
     DrawingDateCase{"German midnight", L"de-DE", 7, 15, 2024, 0, 0, 0, 0, L"Montag, 15. Juli 2024  00:00:00"}));
 
+// A drawing file may hold no date at all; the host then gives its day 0, far before any
+// calendar the locale formatter accepts. A time of day with no date would be no point in time.
+TEST(DrawingDateText, ADateTheLocaleRefusesGivesTheEmptyText) {
+    EXPECT_EQ(L"", FormatDrawingDate(KxDbDate(), L"en-US"));
+    EXPECT_EQ(L"", FormatDrawingDate(KxDbDate(0, 0.5), L"en-US"));
+}
+
 }  // namespace
