@@ -69,7 +69,12 @@ LRESULT CKxUiEditListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
         }
         break;
     case LVM_EDITLABELW:
-        // The list's own way to ask for a label edit opens our editor on the first column.
+        // The list's own way to ask for a label edit opens our editor on the first column;
+        // row -1 cancels the edit in progress, as it would cancel the list's own.
+        if (static_cast<int>(wParam) == -1) {
+            EndCellEdit(FALSE);
+            return 0;
+        }
         return reinterpret_cast<LRESULT>(EditCell(static_cast<int>(wParam), 0) ? GetCellEditor() : nullptr);
     case WM_VSCROLL:
     case WM_HSCROLL:

@@ -261,6 +261,22 @@ TEST(EditList, OkCommitsAndCancelCancelsAnEditStillInProgress) {
     }
 }
 
+TEST(EditList, TheListViewsOwnLabelEditMessageOpensTheEditorAndWithRowMinusOneCancelsIt) {
+    ListDialog dialog;
+    RunSteps(dialog, {[&] {
+        const auto editor = reinterpret_cast<HWND>(dialog.m_list.SendMessage(LVM_EDITLABELW, 2, 0));
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor, dialog.m_list.GetCellEditor());
+        ::SetWindowTextW(editor, L"typed");
+        EXPECT_EQ(dialog.m_list.SendMessage(LVM_EDITLABELW, static_cast<WPARAM>(-1), 0), 0);
+        EXPECT_FALSE(dialog.m_list.IsEditing());
+        EXPECT_EQ(dialog.Cell(2, 0), L"gamma");
+        EXPECT_THAT(dialog.heard, ElementsAre(Heard{"cell edit", 2, 0, L"gamma"}, Heard{"begin", 2, 0, L"gamma"},
+                                              Heard{"end", 2, 0, kNoText}));
+        dialog.EndDialog(IDOK);
+    }});
+}
+
 TEST(EditList, NoCellNoEdit) {
     ListDialog dialog;
     RunSteps(dialog, {[&] {
