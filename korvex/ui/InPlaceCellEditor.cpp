@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/KxUiEditListMessages.h"
+#include "korvex/ui/KeyState.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ LRESULT InPlaceCellEditor::OnEditMessage(HWND edit, UINT message, WPARAM wParam,
         if (wParam == VK_TAB) {
             const HWND list = m_list;
             const int row = m_row;
-            const int next = m_column + ((GetKeyState(VK_SHIFT) & 0x8000) ? -1 : 1);
+            const int next = m_column + (KeyDown(VK_SHIFT) ? -1 : 1);
             Commit();
             if (CellExists(list, row, next)) Begin(list, row, next);
             return 0;

@@ -1,10 +1,9 @@
 #include "host/KxUiEditListCtrl.h"
 
 #include "korvex/ui/InPlaceCellEditor.h"
+#include "korvex/ui/KeyState.h"
 
 namespace {
-
-bool KeyDown(int virtualKey) { return (GetKeyState(virtualKey) & 0x8000) != 0; }
 
 POINT PointOf(LPARAM lParam) {
     return POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
