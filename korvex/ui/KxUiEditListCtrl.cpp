@@ -3,14 +3,6 @@
 #include "korvex/ui/InPlaceCellEditor.h"
 #include "korvex/ui/KeyState.h"
 
-namespace {
-
-POINT PointOf(LPARAM lParam) {
-    return POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-}
-
-}  // namespace
-
 IMPLEMENT_DYNAMIC(CKxUiEditListCtrl, CZoUiListCtrl)
 
 BEGIN_MESSAGE_MAP(CKxUiEditListCtrl, CZoUiListCtrl)
@@ -44,7 +36,7 @@ LRESULT CKxUiEditListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
         int row = -1;
         int column = -1;
         const bool editAfter = !(wParam & (MK_CONTROL | MK_SHIFT)) && ::GetFocus() == m_hWnd &&
-                               CellFromPoint(PointOf(lParam), row, column) &&
+                               CellFromPoint(AFX_POINT_OF(lParam), row, column) &&
                                (GetItemState(row, LVIS_SELECTED) & LVIS_SELECTED);
         const LRESULT result = CZoUiListCtrl::WindowProc(message, wParam, lParam);
         if (editAfter) EditCell(row, column);
@@ -54,7 +46,7 @@ LRESULT CKxUiEditListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
         const LRESULT result = CZoUiListCtrl::WindowProc(message, wParam, lParam);
         int row = -1;
         int column = -1;
-        if (!(wParam & (MK_CONTROL | MK_SHIFT)) && CellFromPoint(PointOf(lParam), row, column)) {
+        if (!(wParam & (MK_CONTROL | MK_SHIFT)) && CellFromPoint(AFX_POINT_OF(lParam), row, column)) {
             EditCell(row, column);
         }
         return result;
