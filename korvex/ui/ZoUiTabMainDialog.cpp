@@ -26,6 +26,10 @@ CZoUiTabMainDialog::CZoUiTabMainDialog(UINT nIDTemplate, CWnd* pParent, HINSTANC
 CZoUiTabMainDialog::~CZoUiTabMainDialog() = default;
 
 BOOL CZoUiTabMainDialog::PreTranslateMessage(MSG* pMsg) {
-    if (CZoUiTab* tab = FirstTab(m_hWnd); tab && tab->TranslateSwitchKey(pMsg)) return TRUE;
+    // Every message of the modal loop comes here; only a key press can switch pages, so the
+    // children are searched for the tab control only then.
+    if (pMsg->message == WM_KEYDOWN) {
+        if (CZoUiTab* tab = FirstTab(m_hWnd); tab && tab->TranslateSwitchKey(pMsg)) return TRUE;
+    }
     return CZoUiBaseDialog::PreTranslateMessage(pMsg);
 }
