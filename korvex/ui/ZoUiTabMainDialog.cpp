@@ -33,3 +33,15 @@ BOOL CZoUiTabMainDialog::PreTranslateMessage(MSG* pMsg) {
     }
     return CZoUiBaseDialog::PreTranslateMessage(pMsg);
 }
+
+BOOL CZoUiTabMainDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    if (message == WM_COMMAND && lParam) {
+        const auto control = reinterpret_cast<HWND>(lParam);
+        const HWND holder = ::GetParent(control);
+        if (holder != m_hWnd && ::IsChild(m_hWnd, control)) {
+            *pResult = ::SendMessageW(holder, WM_COMMAND, wParam, lParam);
+            return TRUE;
+        }
+    }
+    return CZoUiDialog::OnWndMsg(message, wParam, lParam, pResult);
+}
