@@ -277,6 +277,25 @@ TEST(EditList, TheListViewsOwnLabelEditMessageOpensTheEditorAndWithRowMinusOneCa
     }});
 }
 
+TEST(EditList, ACellOutOfViewSidewaysIsBroughtIntoViewForItsEditor) {
+    ListDialog dialog;
+    RunSteps(dialog, {[&] {
+        RECT client{};
+        dialog.m_list.GetClientRect(&client);
+        // A name column wider than the list pushes the value column out of sight.
+        dialog.m_list.SetColumnWidth(0, client.right + 40);
+        ASSERT_TRUE(dialog.m_list.EditCell(1, 1));
+        ExpectEditorOver(dialog, 1, 1);
+        RECT place{};
+        ::GetWindowRect(dialog.m_list.GetCellEditor(), &place);
+        ::MapWindowPoints(nullptr, dialog.m_list.m_hWnd, reinterpret_cast<POINT*>(&place), 2);
+        EXPECT_GE(place.left, 0);
+        EXPECT_LE(place.right, client.right);
+        EXPECT_GT(place.right - place.left, 0);
+        dialog.EndDialog(IDOK);
+    }});
+}
+
 TEST(EditList, NoCellNoEdit) {
     ListDialog dialog;
     RunSteps(dialog, {[&] {
