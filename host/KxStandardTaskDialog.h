@@ -5,7 +5,9 @@ class CWnd;
 
 // The host's standard task dialogs for names that cannot be accepted. Each is modal to its
 // parent, the application's main window as a rule (AfxGetMainWnd()); a null parent shows
-// it without an owner. The result is the button that closed it (IDOK).
+// it without an owner. The window that was active (a modal dialog running above the main
+// window) takes no input while it shows and is the active window again after it. The result
+// is the button that closed it (IDOK).
 class KXUI_API CKxStandardTaskDialog {
 public:
     // `name` is already used by another item.

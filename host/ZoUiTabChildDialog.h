@@ -19,4 +19,10 @@ public:
     // sends Cancel to the page) go to the dialog that holds it.
     void OnOK() override;
     void OnCancel() override;
+
+protected:
+    // Moving the focus is the dialog's, over all its pages and buttons: a multi-line edit
+    // moves it on Tab through the page that holds it, which alone would go round its own
+    // controls.
+    LRESULT OnNextDlgCtl(WPARAM wParam, LPARAM lParam);
 };

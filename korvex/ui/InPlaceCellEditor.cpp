@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/KxUiEditListMessages.h"
+#include "korvex/ui/KeyState.h"
 
 namespace {
 
@@ -58,6 +59,17 @@ RECT CellRect(HWND list, int row, int column) {
     return cell;
 }
 
+// Scrolls the list sideways so that the cell is in view, its left edge at least: a wide
+// first column can push the other columns out of the list.
+void ScrollCellIntoView(HWND list, int row, int column) {
+    const RECT cell = CellRect(list, row, column);
+    RECT client{};
+    GetClientRect(list, &client);
+    int dx = cell.right > client.right ? cell.right - client.right : 0;
+    if (cell.left - dx < client.left) dx = cell.left - client.left;
+    if (dx != 0) ListView_Scroll(list, dx, 0);
+}
+
 // Sends the record to the list's parent; `text` null: no text (a cancelled edit).
 LRESULT Notify(HWND list, UINT message, UINT code, int row, int column, wchar_t* text,
                size_t textCapacity) {
@@ -88,6 +100,7 @@ bool InPlaceCellEditor::Begin(HWND list, int row, int column) {
     if (!CellExists(list, row, column)) return false;
 
     ListView_EnsureVisible(list, row, FALSE);
+    ScrollCellIntoView(list, row, column);
     std::vector<wchar_t> text = CellText(list, row, column);
     Notify(list, WM_EDITLIST_BEGINEDIT, LVN_BEGINLABELEDITW, row, column, text.data(), text.size());
     Notify(list, WM_NOTIFY, LVN_BEGINLABELEDITW, row, column, text.data(), text.size());
@@ -170,7 +183,7 @@ LRESULT InPlaceCellEditor::OnEditMessage(HWND edit, UINT message, WPARAM wParam,
         if (wParam == VK_TAB) {
             const HWND list = m_list;
             const int row = m_row;
-            const int next = m_column + ((GetKeyState(VK_SHIFT) & 0x8000) ? -1 : 1);
+            const int next = m_column + (KeyDown(VK_SHIFT) ? -1 : 1);
             Commit();
             if (CellExists(list, row, next)) Begin(list, row, next);
             return 0;

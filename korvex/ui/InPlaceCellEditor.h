@@ -33,8 +33,6 @@ public:
 
     bool Editing() const { return m_state == State::Editing; }
     HWND EditWindow() const { return m_edit; }
-    int Row() const { return m_row; }
-    int Column() const { return m_column; }
 
 private:
     enum class State { Idle, Editing, Ending };

@@ -1,16 +1,7 @@
 #include "host/KxUiEditListCtrl.h"
 
 #include "korvex/ui/InPlaceCellEditor.h"
-
-namespace {
-
-bool KeyDown(int virtualKey) { return (GetKeyState(virtualKey) & 0x8000) != 0; }
-
-POINT PointOf(LPARAM lParam) {
-    return POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-}
-
-}  // namespace
+#include "korvex/ui/KeyState.h"
 
 IMPLEMENT_DYNAMIC(CKxUiEditListCtrl, CZoUiListCtrl)
 
@@ -45,7 +36,7 @@ LRESULT CKxUiEditListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
         int row = -1;
         int column = -1;
         const bool editAfter = !(wParam & (MK_CONTROL | MK_SHIFT)) && ::GetFocus() == m_hWnd &&
-                               CellFromPoint(PointOf(lParam), row, column) &&
+                               CellFromPoint(AFX_POINT_OF(lParam), row, column) &&
                                (GetItemState(row, LVIS_SELECTED) & LVIS_SELECTED);
         const LRESULT result = CZoUiListCtrl::WindowProc(message, wParam, lParam);
         if (editAfter) EditCell(row, column);
@@ -55,7 +46,7 @@ LRESULT CKxUiEditListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
         const LRESULT result = CZoUiListCtrl::WindowProc(message, wParam, lParam);
         int row = -1;
         int column = -1;
-        if (!(wParam & (MK_CONTROL | MK_SHIFT)) && CellFromPoint(PointOf(lParam), row, column)) {
+        if (!(wParam & (MK_CONTROL | MK_SHIFT)) && CellFromPoint(AFX_POINT_OF(lParam), row, column)) {
             EditCell(row, column);
         }
         return result;
@@ -69,7 +60,12 @@ LRESULT CKxUiEditListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
         }
         break;
     case LVM_EDITLABELW:
-        // The list's own way to ask for a label edit opens our editor on the first column.
+        // The list's own way to ask for a label edit opens our editor on the first column;
+        // row -1 cancels the edit in progress, as it would cancel the list's own.
+        if (static_cast<int>(wParam) == -1) {
+            EndCellEdit(FALSE);
+            return 0;
+        }
         return reinterpret_cast<LRESULT>(EditCell(static_cast<int>(wParam), 0) ? GetCellEditor() : nullptr);
     case WM_VSCROLL:
     case WM_HSCROLL:

@@ -1,8 +1,10 @@
 #pragma once
 #include "framework/ModuleState.h"
 
-// Makes a dialog's own resource module the first source of resources while its window is
-// made, and restores the previous source after. A null module changes nothing.
+// Makes a dialog's own resource module the first source of resources for the scope's life
+// (a page's creation, or the whole run of a modal dialog, so that the texts it loads while
+// it runs come from there too), and restores the previous source after. A null module
+// changes nothing.
 class ResourceHandleScope {
 public:
     explicit ResourceHandleScope(HINSTANCE hResource)

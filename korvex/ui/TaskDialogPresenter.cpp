@@ -41,10 +41,39 @@ Texts Compose(const KxStandardTaskDialogRequest& request) {
     return {};
 }
 
+// The owner is the main window as a rule, which the modal dialog running above it has
+// disabled already. That dialog, the active window, would stay live beside the task dialog,
+// its Cancel unable to end it while the task dialog's own loop runs; and as the task dialog
+// closes, the system activates its disabled owner, which leaves the keyboard nowhere. So the
+// active window is disabled while the task dialog shows, then enabled and made active again,
+// which gives the focus back to the control that had it.
+class ActiveWindowPause {
+public:
+    explicit ActiveWindowPause(HWND owner) {
+        const HWND active = GetActiveWindow();
+        const HWND ownerRoot = owner ? GetAncestor(owner, GA_ROOT) : nullptr;
+        if (active && active != ownerRoot && IsWindowEnabled(active)) {
+            EnableWindow(active, FALSE);
+            m_window = active;
+        }
+    }
+    ~ActiveWindowPause() {
+        if (!m_window || !IsWindow(m_window)) return;
+        EnableWindow(m_window, TRUE);
+        SetActiveWindow(m_window);
+    }
+    ActiveWindowPause(const ActiveWindowPause&) = delete;
+    ActiveWindowPause& operator=(const ActiveWindowPause&) = delete;
+
+private:
+    HWND m_window = nullptr;
+};
+
 class HostTaskDialogPresenter final : public KxUiTaskDialogPresenter {
 public:
     int Present(const KxStandardTaskDialogRequest& request) override {
         const Texts texts = Compose(request);
+        const ActiveWindowPause pause(request.owner);
         const TaskDialogIndirectFn taskDialogIndirect = FindTaskDialogIndirect();
         if (taskDialogIndirect) {
             TASKDIALOGCONFIG config{};

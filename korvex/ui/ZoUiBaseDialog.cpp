@@ -6,6 +6,7 @@
 #include "host/KxUiEditListCtrl.h"
 #include "korvex/ui/AnchorLayout.h"
 #include "korvex/ui/DialogDataStore.h"
+#include "korvex/ui/KeyState.h"
 #include "korvex/ui/OwnStringIds.h"
 #include "korvex/ui/OwnStrings.h"
 #include "korvex/ui/ResourceHandleScope.h"
@@ -14,8 +15,6 @@ namespace {
 
 const wchar_t kWindowWidth[] = L"WindowWidth";
 const wchar_t kWindowHeight[] = L"WindowHeight";
-
-bool KeyDown(int virtualKey) { return (GetKeyState(virtualKey) & 0x8000) != 0; }
 
 // The in-place cell editor that has the keyboard focus, if any: its parent is the list.
 CKxUiEditListCtrl* FocusedCellEditorList(HWND dialog) {

@@ -4,12 +4,7 @@
 
 #include "framework/StringResource.h"
 #include "host/ZoUiTabChildDialog.h"
-
-namespace {
-
-bool KeyDown(int virtualKey) { return (GetKeyState(virtualKey) & 0x8000) != 0; }
-
-}  // namespace
+#include "korvex/ui/KeyState.h"
 
 IMPLEMENT_DYNAMIC(CZoUiTab, CTabCtrl)
 

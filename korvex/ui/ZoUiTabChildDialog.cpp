@@ -5,6 +5,7 @@
 IMPLEMENT_DYNAMIC(CZoUiTabChildDialog, CZoUiDialog)
 
 BEGIN_MESSAGE_MAP(CZoUiTabChildDialog, CZoUiDialog)
+    ON_MESSAGE(WM_NEXTDLGCTL, OnNextDlgCtl)
 END_MESSAGE_MAP()
 
 CZoUiTabChildDialog::CZoUiTabChildDialog(CWnd* pParent, HINSTANCE hResource)
@@ -27,4 +28,10 @@ void CZoUiTabChildDialog::OnOK() {
 
 void CZoUiTabChildDialog::OnCancel() {
     ::SendMessageW(::GetAncestor(m_hWnd, GA_ROOT), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+}
+
+LRESULT CZoUiTabChildDialog::OnNextDlgCtl(WPARAM wParam, LPARAM lParam) {
+    const HWND dialog = ::GetAncestor(m_hWnd, GA_ROOT);
+    if (dialog == m_hWnd) return Default();
+    return ::SendMessageW(dialog, WM_NEXTDLGCTL, wParam, lParam);
 }

@@ -26,6 +26,22 @@ CZoUiTabMainDialog::CZoUiTabMainDialog(UINT nIDTemplate, CWnd* pParent, HINSTANC
 CZoUiTabMainDialog::~CZoUiTabMainDialog() = default;
 
 BOOL CZoUiTabMainDialog::PreTranslateMessage(MSG* pMsg) {
-    if (CZoUiTab* tab = FirstTab(m_hWnd); tab && tab->TranslateSwitchKey(pMsg)) return TRUE;
+    // Every message of the modal loop comes here; only a key press can switch pages, so the
+    // children are searched for the tab control only then.
+    if (pMsg->message == WM_KEYDOWN) {
+        if (CZoUiTab* tab = FirstTab(m_hWnd); tab && tab->TranslateSwitchKey(pMsg)) return TRUE;
+    }
     return CZoUiBaseDialog::PreTranslateMessage(pMsg);
+}
+
+BOOL CZoUiTabMainDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    if (message == WM_COMMAND && lParam) {
+        const auto control = reinterpret_cast<HWND>(lParam);
+        const HWND holder = ::GetParent(control);
+        if (holder != m_hWnd && ::IsChild(m_hWnd, control)) {
+            *pResult = ::SendMessageW(holder, WM_COMMAND, wParam, lParam);
+            return TRUE;
+        }
+    }
+    return CZoUiDialog::OnWndMsg(message, wParam, lParam, pResult);
 }

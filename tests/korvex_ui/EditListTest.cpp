@@ -261,6 +261,41 @@ TEST(EditList, OkCommitsAndCancelCancelsAnEditStillInProgress) {
     }
 }
 
+TEST(EditList, TheListViewsOwnLabelEditMessageOpensTheEditorAndWithRowMinusOneCancelsIt) {
+    ListDialog dialog;
+    RunSteps(dialog, {[&] {
+        const auto editor = reinterpret_cast<HWND>(dialog.m_list.SendMessage(LVM_EDITLABELW, 2, 0));
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor, dialog.m_list.GetCellEditor());
+        ::SetWindowTextW(editor, L"typed");
+        EXPECT_EQ(dialog.m_list.SendMessage(LVM_EDITLABELW, static_cast<WPARAM>(-1), 0), 0);
+        EXPECT_FALSE(dialog.m_list.IsEditing());
+        EXPECT_EQ(dialog.Cell(2, 0), L"gamma");
+        EXPECT_THAT(dialog.heard, ElementsAre(Heard{"cell edit", 2, 0, L"gamma"}, Heard{"begin", 2, 0, L"gamma"},
+                                              Heard{"end", 2, 0, kNoText}));
+        dialog.EndDialog(IDOK);
+    }});
+}
+
+TEST(EditList, ACellOutOfViewSidewaysIsBroughtIntoViewForItsEditor) {
+    ListDialog dialog;
+    RunSteps(dialog, {[&] {
+        RECT client{};
+        dialog.m_list.GetClientRect(&client);
+        // A name column wider than the list pushes the value column out of sight.
+        dialog.m_list.SetColumnWidth(0, client.right + 40);
+        ASSERT_TRUE(dialog.m_list.EditCell(1, 1));
+        ExpectEditorOver(dialog, 1, 1);
+        RECT place{};
+        ::GetWindowRect(dialog.m_list.GetCellEditor(), &place);
+        ::MapWindowPoints(nullptr, dialog.m_list.m_hWnd, reinterpret_cast<POINT*>(&place), 2);
+        EXPECT_GE(place.left, 0);
+        EXPECT_LE(place.right, client.right);
+        EXPECT_GT(place.right - place.left, 0);
+        dialog.EndDialog(IDOK);
+    }});
+}
+
 TEST(EditList, NoCellNoEdit) {
     ListDialog dialog;
     RunSteps(dialog, {[&] {

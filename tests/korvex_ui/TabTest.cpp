@@ -142,6 +142,48 @@ TEST_F(Tabs, EscapeInAPageEndsTheWholeDialogNotThePage) {
     EXPECT_EQ(result, IDCANCEL);
 }
 
+TEST_F(Tabs, TabFromAMultiLineEditAtAPagesEndGoesOnToTheDialogsButtons) {
+    // A multi-line edit moves the focus itself, through the page that holds it; the page
+    // alone would go round its own controls and the buttons could not be reached.
+    const auto notes = [&] { return ::GetDlgItem(dialog.m_form.m_hWnd, IDC_KT_PAGE_NOTES); };
+    RunSteps(dialog, {
+        [&] {
+            ::SetFocus(notes());
+            PostKey(notes(), VK_TAB);
+        },
+        [&] {
+            EXPECT_EQ(::GetFocus(), ::GetDlgItem(dialog.m_hWnd, IDOK));
+            ::SetFocus(notes());
+            HoldKeys({VK_SHIFT});
+            PostKey(notes(), VK_TAB);
+        },
+        [&] {
+            HoldKeys({});
+            EXPECT_EQ(::GetFocus(), ::GetDlgItem(dialog.m_form.m_hWnd, IDC_KT_PAGE_EDIT));
+            dialog.EndDialog(IDCANCEL);
+        },
+    });
+}
+
+TEST_F(Tabs, EnterOnAPagesButtonPressesThatButton) {
+    // The dialog manager sends the command of a focused default button to the dialog that
+    // runs the loop, the tabbed dialog; the page that holds the button must hear it.
+    RunSteps(dialog, {
+        [&] {
+            dialog.m_tab.SetActiveTab(2);
+            const HWND button = ::GetDlgItem(dialog.m_plain.m_hWnd, IDC_KT_PAGE_BUTTON);
+            dialog.SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(button), TRUE);  // as Tab would
+            dialog.log.clear();
+            PostKey(button, VK_RETURN);
+        },
+        [&] {
+            EXPECT_THAT(dialog.log, ElementsAre("plain refresh"));
+            EXPECT_TRUE(dialog.IsModalRunning());
+            dialog.EndDialog(IDCANCEL);
+        },
+    });
+}
+
 TEST_F(Tabs, PagesFollowTheTabControlAsTheDialogGrows) {
     RunSteps(dialog, {[&] {
         const HWND notes = ::GetDlgItem(dialog.m_form.m_hWnd, IDC_KT_PAGE_NOTES);

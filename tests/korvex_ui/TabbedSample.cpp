@@ -31,6 +31,12 @@ void ListPage::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_KT_LIST, m_rows);
 }
 
+BEGIN_MESSAGE_MAP(PlainPage, LoggingPage)
+    ON_BN_CLICKED(IDC_KT_PAGE_BUTTON, OnRefresh)
+END_MESSAGE_MAP()
+
+void PlainPage::OnRefresh() { m_log.push_back("plain refresh"); }
+
 void PlainPage::DoDataExchange(CDataExchange* pDX) {
     CKxUiTabChildDialog::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_KT_PAGE_STATIC, m_type.GetString());

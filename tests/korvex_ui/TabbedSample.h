@@ -17,7 +17,7 @@ public:
     LoggingPage(std::string name, std::vector<std::string>& log) : m_name(std::move(name)), m_log(log) {}
     void OnShowWindow(BOOL bShow, UINT nStatus);
 
-private:
+protected:
     std::string m_name;
     std::vector<std::string>& m_log;
 };
@@ -40,11 +40,13 @@ public:
 };
 
 class PlainPage : public LoggingPage {
+    DECLARE_MESSAGE_MAP()
 public:
     using LoggingPage::LoggingPage;
     CKxUiStringExp m_type;
     bool failOnSave = false;
     void DoDataExchange(CDataExchange* pDX) override;
+    void OnRefresh();
 };
 
 class TabbedSample : public CKxUiTabMainDialog {

@@ -7,7 +7,9 @@
 
 #include "framework/WinThread.h"
 #include "host/KxStandardTaskDialog.h"
+#include "host/KxUiDialog.h"
 #include "host/KxUiTaskDialogRecorder.h"
+#include "tests/korvex_ui/KxUiTestIds.h"
 #include "tests/korvex_ui/KxUiTestSupport.h"
 
 namespace {
@@ -49,6 +51,8 @@ struct Seen {
     HWND owner = nullptr;
     bool ownerEnabled = true;
     std::vector<std::wstring> texts;
+    HWND running = nullptr;  // a modal dialog that runs beneath the task dialog
+    bool runningEnabled = true;
 };
 
 Seen* g_seen = nullptr;
@@ -65,6 +69,7 @@ BOOL CALLBACK FindTaskDialog(HWND window, LPARAM) {
     g_seen->found = true;
     g_seen->owner = ::GetWindow(window, GW_OWNER);
     g_seen->ownerEnabled = g_seen->owner && ::IsWindowEnabled(g_seen->owner);
+    g_seen->runningEnabled = g_seen->running && ::IsWindowEnabled(g_seen->running);
     ::EnumChildWindows(window, &CollectText, 0);
     ::PostMessageW(window, WM_COMMAND, IDOK, 0);
     return FALSE;
@@ -93,6 +98,32 @@ TEST(StandardTaskDialog, IsARealTaskDialogModalToItsOwner) {
     EXPECT_TRUE(::IsWindowEnabled(mainWindow.hWnd()));
     EXPECT_THAT(seen.texts, testing::Contains(L"This name is already in use."));
     EXPECT_THAT(seen.texts, testing::Contains(testing::HasSubstr(L"\"Author\"")));
+}
+
+TEST(StandardTaskDialog, TheModalDialogBeneathTakesNoInputWhileItShowsAndIsActiveAgainAfter) {
+    // The owner is the main window, which the running dialog has disabled; the dialog itself
+    // must not stay live beside the message, where its Cancel could not end it.
+    TestMainWindow mainWindow;
+    CKxUiDialog dialog(IDD_KT_RESIZABLE);
+    Seen seen;
+    HWND name = nullptr;
+    RunSteps(dialog, {[&] {
+        name = ::GetDlgItem(dialog.m_hWnd, IDC_KT_NAME);
+        ::SetFocus(name);
+        seen.running = dialog.m_hWnd;
+        g_seen = &seen;
+        const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &LookForTaskDialog);
+        CKxStandardTaskDialog::ShowInvalidNameEmptyNameDialog(kTitle, L"A name is needed.", AfxGetMainWnd());
+        ::KillTimer(nullptr, timer);
+        g_seen = nullptr;
+        EXPECT_TRUE(dialog.IsWindowEnabled());
+        EXPECT_EQ(::GetActiveWindow(), dialog.m_hWnd);
+        EXPECT_EQ(::GetFocus(), name);
+        dialog.EndDialog(IDOK);
+    }});
+    ASSERT_TRUE(seen.found);
+    EXPECT_EQ(seen.owner, mainWindow.hWnd());
+    EXPECT_FALSE(seen.runningEnabled);
 }
 
 }  // namespace
