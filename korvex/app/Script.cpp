@@ -1,25 +1,25 @@
 #include "korvex/app/Script.h"
 
-#include <windows.h>
-#include "korvex/core/SystemMessage.h"
+#include "korvex/core/FileContents.h"
 #include "korvex/core/Utf8.h"
 
 namespace korvex::app {
 
+namespace {
+
+// A script is a list of commands typed by a person or written by a tool; anything larger is
+// not one.
+constexpr std::uint64_t kLargestScript = 16ull * 1024 * 1024;
+
+}  // namespace
+
 std::optional<std::vector<std::wstring>> readScript(const std::wstring& path, std::wstring& error) {
-    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        error = systemMessage(GetLastError());
+    FileContents contents = readFileContents(path, kLargestScript);
+    if (!contents.outcome) {
+        error = contents.outcome.message;
         return std::nullopt;
     }
-    std::string bytes;
-    char buffer[4096];
-    DWORD got = 0;
-    while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0) {
-        bytes.append(buffer, got);
-    }
-    CloseHandle(file);
+    std::string& bytes = contents.bytes;
     if (bytes.starts_with("\xEF\xBB\xBF")) {
         bytes.erase(0, 3);
     }

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include "korvex/core/FileContents.h"
+#include "korvex/core/FileHandle.h"
 #include "korvex/core/SystemMessage.h"
 #include "korvex/core/Utf8.h"
 
@@ -285,20 +287,6 @@ std::string serialize(const DrawingData& data) {
 namespace korvex::drawing_file {
 namespace {
 
-// A file handle that is closed however the function leaves.
-struct FileHandle {
-    HANDLE handle;
-    explicit FileHandle(HANDLE h) : handle(h) {}
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    ~FileHandle() {
-        if (valid()) {
-            CloseHandle(handle);
-        }
-    }
-    bool valid() const { return handle != INVALID_HANDLE_VALUE; }
-};
-
 std::wstring folderOf(const std::wstring& path) {
     const auto slash = path.find_last_of(L"\\/");
     return slash == std::wstring::npos ? std::wstring(L".") : path.substr(0, slash + 1);
@@ -320,32 +308,11 @@ bool writeAll(HANDLE file, const std::string& bytes) {
 }  // namespace
 
 ReadResult read(const std::wstring& path) {
-    const FileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.valid()) {
-        return {Outcome::failure(systemMessage(GetLastError())), {}};
+    FileContents contents = readFileContents(path, kLargestFile);
+    if (!contents.outcome) {
+        return {contents.outcome, {}};
     }
-    LARGE_INTEGER size{};
-    if (!GetFileSizeEx(file.handle, &size)) {
-        return {Outcome::failure(systemMessage(GetLastError())), {}};
-    }
-    if (static_cast<std::uint64_t>(size.QuadPart) > kLargestFile) {
-        return {Outcome::failure(L"it is larger than a drawing file can be"), {}};
-    }
-    std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        DWORD got = 0;
-        if (!ReadFile(file.handle, bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &got, nullptr)) {
-            return {Outcome::failure(systemMessage(GetLastError())), {}};
-        }
-        if (got == 0) {
-            break;
-        }
-        done += got;
-    }
-    bytes.resize(done);
-    return parse(bytes);
+    return parse(contents.bytes);
 }
 
 Outcome write(const std::wstring& path, const DrawingData& data) {
@@ -369,7 +336,7 @@ Outcome write(const std::wstring& path, const DrawingData& data) {
     {
         const FileHandle file(CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                                           nullptr));
-        written = file.valid() && writeAll(file.handle, bytes);
+        written = file.valid() && writeAll(file.get(), bytes);
         error = GetLastError();
     }
     if (written && MoveFileExW(temporary, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {

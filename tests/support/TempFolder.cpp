@@ -2,9 +2,15 @@
 
 #include <windows.h>
 #include <stdexcept>
+#include "korvex/core/FileContents.h"
+#include "korvex/core/FileHandle.h"
 
 namespace kxtest {
 namespace {
+
+// Test files are drawings and scripts of a few kilobytes; the largest drawing the host reads
+// is a quarter of a gigabyte.
+constexpr std::uint64_t kLargestTestFile = 256ull * 1024 * 1024;
 
 void removeTree(const std::wstring& folder) {
     WIN32_FIND_DATAW found;
@@ -52,31 +58,19 @@ TempFolder::TempFolder() {
 TempFolder::~TempFolder() { removeTree(m_path); }
 
 std::string readBytes(const std::wstring& path) {
-    const HANDLE file =
-        CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
+    korvex::FileContents contents = korvex::readFileContents(path, kLargestTestFile);
+    if (!contents.outcome) {
         throw std::runtime_error("cannot read a test file");
     }
-    std::string bytes;
-    char buffer[4096];
-    DWORD got = 0;
-    while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0) {
-        bytes.append(buffer, got);
-    }
-    CloseHandle(file);
-    return bytes;
+    return std::move(contents.bytes);
 }
 
 void writeBytes(const std::wstring& path, const std::string& bytes) {
-    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const korvex::FileHandle file(
+        CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     DWORD written = 0;
-    const bool ok = file != INVALID_HANDLE_VALUE &&
-                    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-                    written == bytes.size();
-    if (file != INVALID_HANDLE_VALUE) {
-        CloseHandle(file);
-    }
-    if (!ok) {
+    if (!file.valid() || !WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
+        written != bytes.size()) {
         throw std::runtime_error("cannot write a test file");
     }
 }
