@@ -1,4 +1,4 @@
-// korvex.exe [drawing] [--script FILE]
+// korvex.exe [drawing] [--script FILE] [--settings-root KEY]
 //
 // The stand-in host application. At start it loads the application module vorlik.dll from
 // its own folder and opens the drawing if one is named (with --script, a drawing that cannot
@@ -6,8 +6,10 @@
 // the file until QUIT, the end of the file, or a failed command (exit status 1), its main
 // window hidden; without, it shows its main window, where the user types commands until QUIT
 // or the window is closed. Results and errors go to the window's history and to standard
-// output. Exit status 2: the command line or the script file cannot be used, or the main
-// window cannot be made; 3: at exit the host's ownership account shows texts or
+// output. --settings-root keeps the remembered dialog settings under KEY of HKEY_CURRENT_USER
+// instead of the host's own key, so that a test run or a second installation keeps its own.
+// Exit status 2: the command line (the settings root too) or the script file cannot be used,
+// or the main window cannot be made; 3: at exit the host's ownership account shows texts or
 // summary-information objects that were not released as they must be.
 #include <windows.h>
 #include <commctrl.h>
@@ -17,12 +19,14 @@
 #include <string>
 #include <vector>
 #include "framework/WinApp.h"
+#include "host/KxUiDialogData.h"
 #include "korvex/app/CommandLine.h"
 #include "korvex/app/Console.h"
 #include "korvex/app/HostCommands.h"
 #include "korvex/app/MainWindow.h"
 #include "korvex/app/ModuleHost.h"
 #include "korvex/app/Script.h"
+#include "korvex/app/SettingsRoot.h"
 #include "korvex/core/Documents.h"
 #include "korvex/core/OwnershipAccount.h"
 
@@ -34,6 +38,7 @@ constexpr wchar_t kStartupModule[] = L"vorlik.dll";
 struct Arguments {
     std::optional<std::wstring> drawing;
     std::optional<std::wstring> script;
+    std::optional<std::wstring> settingsRoot;
     std::wstring error;
 };
 
@@ -47,6 +52,18 @@ Arguments parseArguments(int argc, wchar_t** argv) {
                 return arguments;
             }
             arguments.script = argv[++i];
+        } else if (argument == L"--settings-root") {
+            if (i + 1 >= argc || arguments.settingsRoot) {
+                arguments.error = L"--settings-root needs one registry key";
+                return arguments;
+            }
+            const std::wstring key = argv[++i];
+            const std::wstring problem = korvex::app::settingsRootProblem(key);
+            if (!problem.empty()) {
+                arguments.error = L"the settings root \"" + key + L"\" cannot be used: " + problem;
+                return arguments;
+            }
+            arguments.settingsRoot = key;
         } else if (argument.starts_with(L"--") || arguments.drawing) {
             arguments.error = L"unexpected argument \"" + argument + L"\"";
             return arguments;
@@ -104,8 +121,13 @@ int run(int argc, wchar_t** argv) {
     korvex::app::Console console;
     const Arguments arguments = parseArguments(argc, argv);
     if (!arguments.error.empty()) {
-        console.error(L"korvex: " + arguments.error + L"\nUsage: korvex [drawing] [--script FILE]");
+        console.error(L"korvex: " + arguments.error +
+                      L"\nUsage: korvex [drawing] [--script FILE] [--settings-root KEY]");
         return 2;
+    }
+    // Before any module is loaded: a module's dialogs may read their settings at once.
+    if (arguments.settingsRoot) {
+        kxuiSetDialogDataRoot(arguments.settingsRoot->c_str());
     }
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);

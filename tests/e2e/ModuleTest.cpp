@@ -23,14 +23,6 @@ std::string windowsUserName()
     return korvex::toUtf8(name);
 }
 
-// The build's binaries: the host, the module and the test module.
-std::wstring programFolder()
-{
-    wchar_t self[MAX_PATH];
-    std::wstring path(self, GetModuleFileNameW(nullptr, self, MAX_PATH));
-    return path.substr(0, path.find_last_of(L'\\') + 1);
-}
-
 class ModuleTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -45,7 +37,7 @@ protected:
     kxtest::ProgramRun runScript(const std::string& script)
     {
         kxtest::writeBytes(m_folder.file(L"commands.scr"), script);
-        return kxtest::runKorvex(L"--script commands.scr", m_folder.path());
+        return kxtest::runKorvex(L"--script commands.scr", m_folder.path(), m_settings);
     }
     Json drawing(const std::wstring& name) { return Json::parse(kxtest::readBytes(m_folder.file(name))); }
     std::string marks(const std::wstring& name)
@@ -54,7 +46,8 @@ protected:
     }
 
     kxtest::TempFolder m_folder;
-    const std::wstring m_binFolder = programFolder();
+    kxtest::SettingsRoot m_settings;
+    const std::wstring m_binFolder = kxtest::programFolder();
     const std::string m_bin = korvex::toUtf8(m_binFolder);
 };
 

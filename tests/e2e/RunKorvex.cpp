@@ -6,12 +6,18 @@
 
 namespace kxtest {
 
-ProgramRun runKorvex(const std::wstring& arguments, const std::wstring& folder) {
+std::wstring programFolder() {
     wchar_t self[MAX_PATH];
-    const DWORD length = GetModuleFileNameW(nullptr, self, MAX_PATH);
-    std::wstring exe(self, length);
-    exe.erase(exe.find_last_of(L'\\') + 1);
-    exe += L"korvex.exe";
+    const std::wstring path(self, GetModuleFileNameW(nullptr, self, MAX_PATH));
+    return path.substr(0, path.find_last_of(L'\\') + 1);
+}
+
+ProgramRun runKorvex(const std::wstring& arguments, const std::wstring& folder, const SettingsRoot& settings) {
+    return runKorvexAsGiven(L"--settings-root \"" + settings.key() + L"\" " + arguments, folder);
+}
+
+ProgramRun runKorvexAsGiven(const std::wstring& arguments, const std::wstring& folder) {
+    const std::wstring exe = programFolder() + L"korvex.exe";
 
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
     HANDLE readEnd = nullptr;

@@ -21,9 +21,10 @@ protected:
     }
     kxtest::ProgramRun runScript(const std::string& script) {
         kxtest::writeBytes(m_folder.file(L"commands.scr"), script);
-        return kxtest::runKorvex(L"--script commands.scr", m_folder.path());
+        return kxtest::runKorvex(L"--script commands.scr", m_folder.path(), m_settings);
     }
     kxtest::TempFolder m_folder;
+    kxtest::SettingsRoot m_settings;
 };
 
 TEST_F(ScriptTest, SavingASampleMovesItsUpdateDateOnAndKeepsEverythingElse) {
@@ -96,15 +97,15 @@ TEST_F(ScriptTest, AFailedCommandIsReportedAndEndsTheRunWithStatusOne) {
 }
 
 TEST_F(ScriptTest, AScriptThatCannotBeReadOrBadArgumentsGiveStatusTwo) {
-    EXPECT_EQ(kxtest::runKorvex(L"--script nothing-here.scr", m_folder.path()).exitCode, 2u);
-    EXPECT_EQ(kxtest::runKorvex(L"--script", m_folder.path()).exitCode, 2u);
-    EXPECT_EQ(kxtest::runKorvex(L"--frobnicate", m_folder.path()).exitCode, 2u);
+    EXPECT_EQ(kxtest::runKorvex(L"--script nothing-here.scr", m_folder.path(), m_settings).exitCode, 2u);
+    EXPECT_EQ(kxtest::runKorvex(L"--script", m_folder.path(), m_settings).exitCode, 2u);
+    EXPECT_EQ(kxtest::runKorvex(L"--frobnicate", m_folder.path(), m_settings).exitCode, 2u);
 }
 
 TEST_F(ScriptTest, TheDrawingOnTheCommandLineIsOpenedFirst) {
     copyOfSample(L"site-plan.dwg", L"plan.dwg");
     kxtest::writeBytes(m_folder.file(L"commands.scr"), "SAVEAS copy.dwg\n");
-    const kxtest::ProgramRun run = kxtest::runKorvex(L"plan.dwg --script commands.scr", m_folder.path());
+    const kxtest::ProgramRun run = kxtest::runKorvex(L"plan.dwg --script commands.scr", m_folder.path(), m_settings);
     EXPECT_EQ(run.exitCode, 0u) << run.output;
     EXPECT_EQ(Json::parse(kxtest::readBytes(m_folder.file(L"copy.dwg")))["title"], "Site plan, north wing");
 }

@@ -10,15 +10,22 @@ wine_exec=$3
 
 work=$(mktemp -d)
 host_pid=""
+# The run's dialog settings go to a key of its own, empty at the start and removed at the end.
+settings_root="Software\\Korvex\\Tests\\e2e_gui\\$$"
+remove_settings() {
+  timeout 30 "$wine_exec" reg delete "HKCU\\$settings_root" /f </dev/null >/dev/null 2>&1 || true
+}
 cleanup() {
   [ -n "$host_pid" ] && kill "$host_pid" 2>/dev/null || true
+  remove_settings
   rm -rf "$work"
 }
 trap cleanup EXIT
+remove_settings
 
 cp "$samples/site-plan.dwg" "$work/plan.dwg"
 cd "$work"
-timeout 60 "$wine_exec" "$bin/korvex.exe" plan.dwg >"$work/output.txt" 2>&1 &
+timeout 60 "$wine_exec" "$bin/korvex.exe" --settings-root "$settings_root" plan.dwg >"$work/output.txt" 2>&1 &
 host_pid=$!
 
 # Focusing a window before it is viewable kills xdotool: wait until it is shown.
