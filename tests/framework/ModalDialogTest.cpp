@@ -9,9 +9,15 @@
 #include "framework/DataExchange.h"
 #include "framework/Edit.h"
 #include "tests/framework/FrameworkTestIds.h"
-#include "tests/framework/ModalTestSupport.h"
+#include "tests/support/ModalSteps.h"
+#include "tests/support/PendingMessages.h"
+#include "tests/support/TestMainWindow.h"
 
 namespace {
+
+using kxtest::PumpPending;
+using kxtest::RunModal;
+using kxtest::TestMainWindow;
 
 using testing::ElementsAre;
 
