@@ -5,9 +5,10 @@
 
 namespace kxtest {
 
-TestMainWindow::TestMainWindow()
-    : m_hWnd(::CreateWindowExW(0, L"STATIC", L"Main window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 300, 200,
-                               nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr)),
+TestMainWindow::TestMainWindow(Visibility visibility)
+    : m_hWnd(::CreateWindowExW(0, L"STATIC", L"Main window",
+                               WS_OVERLAPPEDWINDOW | (visibility == Visibility::kShown ? WS_VISIBLE : 0), 10, 10, 300,
+                               200, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr)),
       m_previousMain(AfxGetThread()->m_pMainWnd) {
     AfxGetThread()->m_pMainWnd = CWnd::FromHandle(m_hWnd);
 }

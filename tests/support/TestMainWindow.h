@@ -7,10 +7,13 @@ class CWnd;
 namespace kxtest {
 
 // A plain top-level window that is the framework thread's main window while it lives; the
-// main window before it is put back after.
+// main window before it is put back after. A hidden one owns what a test opens without ever
+// taking the activation from the windows of another test program that runs meanwhile.
 class TestMainWindow {
 public:
-    TestMainWindow();
+    enum class Visibility { kShown, kHidden };
+
+    explicit TestMainWindow(Visibility visibility = Visibility::kShown);
     ~TestMainWindow();
     TestMainWindow(const TestMainWindow&) = delete;
     TestMainWindow& operator=(const TestMainWindow&) = delete;
