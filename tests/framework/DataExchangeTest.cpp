@@ -8,9 +8,11 @@
 #include "framework/DataExchange.h"
 #include "framework/Edit.h"
 #include "tests/framework/FrameworkTestIds.h"
-#include "tests/framework/ModalTestSupport.h"
+#include "tests/support/ModalSteps.h"
 
 namespace {
+
+using kxtest::RunModal;
 
 constexpr UINT kPing = WM_APP + 5;
 

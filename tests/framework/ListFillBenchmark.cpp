@@ -9,16 +9,11 @@
 #include "framework/CommonControls.h"
 #include "framework/ListCtrl.h"
 #include "framework/RedrawGuard.h"
+#include "tests/support/PendingMessages.h"
 
 namespace {
 
-void PumpPending() {
-  MSG msg;
-  while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    ::TranslateMessage(&msg);
-    ::DispatchMessageW(&msg);
-  }
-}
+using kxtest::PumpPending;
 
 void Fill(CListCtrl& list, int rows) {
   for (int row = 0; row < rows; ++row) {

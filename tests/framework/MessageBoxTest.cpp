@@ -3,9 +3,13 @@
 
 #include "framework/MessageBoxRecorder.h"
 #include "tests/framework/FrameworkTestIds.h"
-#include "tests/framework/ModalTestSupport.h"
+#include "tests/support/ModalSteps.h"
+#include "tests/support/TestMainWindow.h"
 
 namespace {
+
+using kxtest::RunModal;
+using kxtest::TestMainWindow;
 
 TEST(MessageBoxPresenter, StringNumberGivesTextAndHelpContextAndTheMainWindowOwnsIt) {
   TestMainWindow mainWindow;

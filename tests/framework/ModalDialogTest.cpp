@@ -9,9 +9,17 @@
 #include "framework/DataExchange.h"
 #include "framework/Edit.h"
 #include "tests/framework/FrameworkTestIds.h"
-#include "tests/framework/ModalTestSupport.h"
+#include "tests/support/KeyInput.h"
+#include "tests/support/ModalSteps.h"
+#include "tests/support/PendingMessages.h"
+#include "tests/support/TestMainWindow.h"
 
 namespace {
+
+using kxtest::PostKey;
+using kxtest::PumpPending;
+using kxtest::RunModal;
+using kxtest::TestMainWindow;
 
 using testing::ElementsAre;
 
@@ -84,8 +92,7 @@ END_MESSAGE_MAP()
 void PressInPage(Host& host, WPARAM key) {
   HWND edit = host.m_page.m_edit.m_hWnd;
   ::SetFocus(edit);
-  ::PostMessageW(edit, WM_KEYDOWN, key, 1);
-  ::PostMessageW(edit, WM_KEYUP, key, 0xC0000001);
+  PostKey(edit, key);
   host.PostMessage(kFinish);
 }
 

@@ -13,9 +13,11 @@
 #include "framework/SafeFormat.h"
 #include "resources/resource.h"
 #include "tests/framework/FrameworkTestIds.h"
-#include "tests/framework/ModalTestSupport.h"
+#include "tests/support/ModalSteps.h"
 
 namespace {
+
+using kxtest::RunModal;
 
 HMODULE LoadDataFile(const wchar_t* name, DWORD flags = LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE) {
   return ::LoadLibraryExW(name, nullptr, flags);

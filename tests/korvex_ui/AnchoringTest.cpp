@@ -7,9 +7,11 @@
 
 #include "host/KxUiDialog.h"
 #include "tests/korvex_ui/KxUiTestIds.h"
-#include "tests/korvex_ui/KxUiTestSupport.h"
+#include "tests/support/ModalSteps.h"
 
 namespace {
+
+using kxtest::RunSteps;
 
 class AnchoredDialog : public CKxUiDialog {
 public:

@@ -4,9 +4,12 @@
 
 #include "host/KxUiDialog.h"
 #include "tests/korvex_ui/KxUiTestIds.h"
-#include "tests/korvex_ui/KxUiTestSupport.h"
+#include "tests/korvex_ui/PrivateSettingsRoot.h"
+#include "tests/support/ModalSteps.h"
 
 namespace {
+
+using kxtest::RunSteps;
 
 class NamedDialog : public CKxUiDialog {
 public:

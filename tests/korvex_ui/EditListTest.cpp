@@ -9,9 +9,17 @@
 #include "host/KxUiDialog.h"
 #include "host/KxUiEditListCtrl.h"
 #include "tests/korvex_ui/KxUiTestIds.h"
-#include "tests/korvex_ui/KxUiTestSupport.h"
+#include "tests/support/KeyInput.h"
+#include "tests/support/ModalSteps.h"
+#include "tests/support/WindowText.h"
 
 namespace {
+
+using kxtest::HoldKeys;
+using kxtest::PostKey;
+using kxtest::PostText;
+using kxtest::RunSteps;
+using kxtest::TextOf;
 
 using testing::ElementsAre;
 using testing::IsEmpty;

@@ -5,10 +5,16 @@
 
 #include "framework/MessageBoxRecorder.h"
 #include "tests/korvex_ui/KxUiTestIds.h"
-#include "tests/korvex_ui/KxUiTestSupport.h"
+#include "tests/korvex_ui/PrivateSettingsRoot.h"
 #include "tests/korvex_ui/TabbedSample.h"
+#include "tests/support/KeyInput.h"
+#include "tests/support/ModalSteps.h"
 
 namespace {
+
+using kxtest::HoldKeys;
+using kxtest::PostKey;
+using kxtest::RunSteps;
 
 using testing::ElementsAre;
 using testing::IsEmpty;

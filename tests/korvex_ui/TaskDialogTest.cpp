@@ -10,9 +10,15 @@
 #include "host/KxUiDialog.h"
 #include "host/KxUiTaskDialogRecorder.h"
 #include "tests/korvex_ui/KxUiTestIds.h"
-#include "tests/korvex_ui/KxUiTestSupport.h"
+#include "tests/support/ModalSteps.h"
+#include "tests/support/TestMainWindow.h"
+#include "tests/support/WindowText.h"
 
 namespace {
+
+using kxtest::RunSteps;
+using kxtest::TestMainWindow;
+using kxtest::TextOf;
 
 using Show = int (*)(const wchar_t*, const wchar_t*, CWnd*);
 

@@ -12,8 +12,11 @@
 #include "resources/resource.h"
 #include "tests/module/DataLibrary.h"
 #include "tests/module/ProgramFolder.h"
+#include "tests/support/WindowText.h"
 
 namespace {
+
+using kxtest::TextOf;
 
 enum class Kind { Static, Edit, PushButton, CheckBox, ListView, TabControl, Any };
 
@@ -80,13 +83,6 @@ bool hasKind(HWND control, Kind kind)
         return true;
     }
     return false;
-}
-
-std::wstring windowText(HWND window)
-{
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
 }
 
 // The letter after a single '&', folded to upper case, or 0.
@@ -187,7 +183,7 @@ TEST_F(ResourceTemplates, EveryFieldHasALabelWithAMnemonicJustBeforeIt)
             SCOPED_TRACE("field " + std::to_string(GetDlgCtrlID(children[i])));
             ASSERT_GT(i, 0u);
             EXPECT_TRUE(sameClass(children[i - 1], L"Static"));
-            EXPECT_NE(mnemonic(windowText(children[i - 1])), 0);
+            EXPECT_NE(mnemonic(TextOf(children[i - 1])), 0);
         }
     }
 }
@@ -205,7 +201,7 @@ TEST_F(ResourceTemplates, MnemonicsAreUniqueWithinWhatIsShownTogether)
             HWND dialog = create(templateId, child);
             ASSERT_NE(dialog, nullptr);
             for (HWND control : childrenInZOrder(dialog)) {
-                if (const wchar_t letter = mnemonic(windowText(control))) {
+                if (const wchar_t letter = mnemonic(TextOf(control))) {
                     letters.insert(letter);
                 }
             }

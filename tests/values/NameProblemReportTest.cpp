@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "framework/WinThread.h"
-#include "framework/Wnd.h"
 #include "host/KxUiTaskDialogRecorder.h"
+#include "tests/support/TestMainWindow.h"
 #include "tests/values/CurrentResourceLibrary.h"
 
 namespace {
@@ -31,12 +31,7 @@ struct ShownDialog {
 // real, hidden top-level window that the framework's thread object has as its main window.
 class NameProblemReport : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_mainWindow.CreateEx(0, L"STATIC", L"Main window", WS_OVERLAPPEDWINDOW, RECT{0, 0, 300, 200},
-                                          nullptr, 0));
-        AfxGetThread()->m_pMainWnd = &m_mainWindow;
-    }
-    void TearDown() override { AfxGetThread()->m_pMainWnd = nullptr; }
+    void SetUp() override { ASSERT_NE(m_mainWindow.hWnd(), nullptr); }
 
     std::vector<ShownDialog> Shown() const {
         std::vector<ShownDialog> shown;
@@ -46,7 +41,7 @@ protected:
         return shown;
     }
 
-    CWnd m_mainWindow;
+    kxtest::TestMainWindow m_mainWindow{kxtest::TestMainWindow::Visibility::kHidden};
     KxUiTaskDialogRecorder m_recorder;
 };
 
@@ -54,7 +49,7 @@ TEST_F(NameProblemReport, EachFailureOpensItsTaskDialogOwnedByTheMainWindow) {
     ReportNameProblem(CustomNameCheck::kNameEmpty, L"ignored");
     ReportNameProblem(CustomNameCheck::kNameUnsupportedCharacters, L"ignored");
     ReportNameProblem(CustomNameCheck::kNameDuplicate, L"Client");
-    const HWND mainWindow = m_mainWindow.GetSafeHwnd();
+    const HWND mainWindow = m_mainWindow.hWnd();
     EXPECT_EQ((std::vector<ShownDialog>{
                   {KxStandardTaskDialogKind::EmptyName, kTitle, kText, mainWindow},
                   {KxStandardTaskDialogKind::UnsupportedCharacters, kTitle, kText, mainWindow},
@@ -80,7 +75,7 @@ TEST_F(NameProblemReport, MissingStringsAreShownAsEmptyTexts) {
     ASSERT_TRUE(altered.loaded());
     ReportNameProblem(CustomNameCheck::kNameEmpty, L"");
     ReportNameProblem(CustomNameCheck::kNameDuplicate, L"Client");
-    const HWND mainWindow = m_mainWindow.GetSafeHwnd();
+    const HWND mainWindow = m_mainWindow.hWnd();
     EXPECT_EQ((std::vector<ShownDialog>{
                   {KxStandardTaskDialogKind::EmptyName, L"", L"", mainWindow},
                   {KxStandardTaskDialogKind::DuplicateName, L"", L"Client", mainWindow},

@@ -1,0 +1,18 @@
+#pragma once
+// Keyboard input for tests, posted as the keyboard would deliver it: through the message
+// loop that runs, a dialog's modal loop included.
+#include <windows.h>
+
+#include <initializer_list>
+#include <string>
+
+namespace kxtest {
+
+// Sets which keys count as held down (VK_CONTROL, VK_SHIFT, ...); every other key is up.
+void HoldKeys(std::initializer_list<int> keys);
+// Posts a key press (down, then up) to the window.
+void PostKey(HWND window, WPARAM key);
+// Posts the characters of the text to the window.
+void PostText(HWND window, const std::wstring& text);
+
+}  // namespace kxtest

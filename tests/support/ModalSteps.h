@@ -1,0 +1,23 @@
+#pragma once
+// Test steps run inside a dialog's modal loop, as a person would act on the running dialog.
+// A watchdog ends a dialog that the steps leave open and fails the test, so a faulty test
+// fails instead of hanging.
+#include <windows.h>
+
+#include <functional>
+#include <vector>
+
+#include "framework/Dialog.h"
+
+namespace kxtest {
+
+// Runs the dialog modally; once it has initialised, runs the steps inside its modal loop (and
+// of no other dialog) one after another, each after every message posted before it has been
+// handled (the input that the step before posted included). Returns the modal result. The
+// keys that the steps held (HoldKeys) are let go when the dialog ends.
+INT_PTR RunSteps(CDialog& dialog, std::vector<std::function<void()>> steps);
+
+// RunSteps with a single step, which is given the running dialog.
+INT_PTR RunModal(CDialog& dialog, const std::function<void(CDialog&)>& step);
+
+}  // namespace kxtest
