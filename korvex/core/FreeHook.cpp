@@ -32,8 +32,20 @@ struct Router {
     // that no module calls into code that is gone.
     ~Router() {
         for (const Slot& slot : slots) {
-            write(slot.entry, slot.original);
+            if (stillRouted(slot.entry)) {
+                write(slot.entry, slot.original);
+            }
         }
+    }
+
+    // A module unloaded since its entry was routed leaves the address unmapped, or to another
+    // module: only an entry that still lies in a loaded module and still points at the router
+    // is one of ours.
+    static bool stillRouted(FreeFunction* entry) {
+        HMODULE owner = nullptr;
+        return GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                                  reinterpret_cast<LPCWSTR>(entry), &owner) &&
+               *entry == &routedFree;
     }
 
     static void write(FreeFunction* entry, FreeFunction value) {
@@ -130,6 +142,8 @@ void routeFreeOfLoadedModules() {
             return;
         }
     }
+    // Entries of modules unloaded since are forgotten, so reloading a module does not pile up.
+    std::erase_if(r.slots, [](const Slot& slot) { return !Router::stillRouted(slot.entry); });
     std::vector<HMODULE> modules(256);
     DWORD needed = 0;
     while (EnumProcessModules(GetCurrentProcess(), modules.data(), static_cast<DWORD>(modules.size() * sizeof(HMODULE)),
