@@ -50,6 +50,7 @@ public:
 private:
     void ShowPage(int index);
     void LayoutPages();
+    void LeaveShownPageUnpainted();
     // Selects a page as a user would: the parent may refuse (TCN_SELCHANGING) and hears
     // of the change (TCN_SELCHANGE).
     void SelectByUser(int index);

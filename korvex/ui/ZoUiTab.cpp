@@ -19,7 +19,8 @@ BOOL CZoUiTab::AddTab(int index, UINT nCaptionId, UINT nTemplateId, CZoUiTabChil
     if (!m_hWnd || !pPage || pPage->m_hWnd) return FALSE;
     CWnd* holder = GetParent();
     if (!holder) return FALSE;
-    // The pages lie over the control as its siblings; the control must not paint over them.
+    // The pages lie over the control as its siblings; the control must not paint over them
+    // (over those above it in the z-order clipping does it, over the pages WM_PAINT below).
     ModifyStyle(0, WS_CLIPSIBLINGS);
 
     const int count = GetItemCount();
@@ -123,7 +124,21 @@ BOOL CZoUiTab::TranslateSwitchKey(const MSG* pMsg) {
     return TRUE;
 }
 
+void CZoUiTab::LeaveShownPageUnpainted() {
+    const CZoUiTabChildDialog* page = GetPage(m_shown);
+    if (!page || !page->m_hWnd || !page->IsWindowVisible()) return;
+    RECT r{};
+    ::GetWindowRect(page->m_hWnd, &r);
+    ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&r), 2);
+    ::ValidateRect(m_hWnd, &r);
+}
+
 LRESULT CZoUiTab::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    // The shown page follows the control in the z-order (for the tab order), and clipping
+    // keeps out only the siblings above a window: the control would paint its body over
+    // the page whenever it alone repaints (focus, a new selection). The page's share of
+    // the control's update region is the page's own, so the control's painting leaves it.
+    if (message == WM_PAINT && !wParam) LeaveShownPageUnpainted();
     const LRESULT result = CTabCtrl::WindowProc(message, wParam, lParam);
     switch (message) {
     // Moved, grown or both (anchoring does either): the pages follow.

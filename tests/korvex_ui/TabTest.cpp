@@ -4,6 +4,7 @@
 // keys, the Tab order and help of the tabbed dialog.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -264,6 +265,32 @@ TEST_F(Tabs, PagesFollowTheTabControlWhenItMovesOrChangesSize) {
                 EXPECT_TRUE(SameRect(ClientPlace(page->m_hWnd, dialog.m_hWnd), area)) << c.what;
             }
         }
+        dialog.EndDialog(IDCANCEL);
+    }});
+}
+
+TEST_F(Tabs, TheTabControlRepaintingAloneLeavesTheShownPageDrawn) {
+    // The page lies under the control's body; the control's own repaints (focus, a new
+    // selection) must not paint that body over the page.
+    const auto pagePixels = [&] {
+        std::vector<COLORREF> pixels;
+        RECT r{};
+        dialog.m_form.GetClientRect(&r);
+        const HDC dc = ::GetDC(dialog.m_form.m_hWnd);
+        for (int y = r.top; y < r.bottom; y += 3) {
+            for (int x = r.left; x < r.right; x += 3) pixels.push_back(::GetPixel(dc, x, y));
+        }
+        ::ReleaseDC(dialog.m_form.m_hWnd, dc);
+        return pixels;
+    };
+    RunSteps(dialog, {[&] {
+        ::RedrawWindow(dialog.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        const std::vector<COLORREF> drawn = pagePixels();
+        ASSERT_FALSE(drawn.empty());
+        // The page shows its controls, not one plain colour.
+        EXPECT_NE(std::count(drawn.begin(), drawn.end(), drawn.front()), static_cast<std::ptrdiff_t>(drawn.size()));
+        ::RedrawWindow(dialog.m_tab.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        EXPECT_TRUE(pagePixels() == drawn);
         dialog.EndDialog(IDCANCEL);
     }});
 }
