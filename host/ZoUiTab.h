@@ -6,10 +6,13 @@
 
 class CZoUiTabChildDialog;
 
-// A tab control that holds one page (a child dialog) per tab. The page of the selected
-// tab is shown and every other page hidden, so pages get WM_SHOWWINDOW as they come and
-// go; the pages always fill the control's display area. The user selects a page with the
-// mouse, the arrow keys on the tabs, or Ctrl+Tab and Ctrl+Page Down (next), Ctrl+Shift+Tab
+// A tab control that holds one page (a child dialog) per tab. The pages are children of
+// the dialog that holds the control, siblings of the control placed over its display area
+// and right after it in the tab order, so the Tab key goes from the tabs into the shown
+// page and on to the controls after the tab control. The page of the selected tab is shown
+// and every other page hidden, so pages get WM_SHOWWINDOW as they come and go; the pages
+// follow the control wherever it moves or grows. The user selects a page with the mouse,
+// the arrow keys on the focused tabs, or Ctrl+Tab and Ctrl+Page Down (next), Ctrl+Shift+Tab
 // and Ctrl+Page Up (previous) anywhere in the dialog.
 class KXUI_API CZoUiTab : public CTabCtrl {
     DECLARE_DYNAMIC(CZoUiTab)
@@ -19,9 +22,10 @@ public:
     ~CZoUiTab() override;
 
     // Inserts a tab captioned with string nCaptionId before tab `index` (at the end when
-    // index is past it) and creates the page at once from template nTemplateId inside the
-    // control; the page's creation loads its data (its first data exchange). The first
-    // page added is shown. FALSE when the page cannot be created; then no tab is added.
+    // index is past it) and creates the page at once from template nTemplateId, as a child
+    // of the control's parent over the control's display area; the page's creation loads
+    // its data (its first data exchange). The first page added is shown. FALSE when the
+    // page cannot be created; then no tab is added.
     BOOL AddTab(int index, UINT nCaptionId, UINT nTemplateId, CZoUiTabChildDialog* pPage);
 
     // Selects tab `index` and shows its page. FALSE, with nothing changed, when there is
@@ -46,6 +50,7 @@ public:
 private:
     void ShowPage(int index);
     void LayoutPages();
+    void LeaveShownPageUnpainted();
     // Selects a page as a user would: the parent may refuse (TCN_SELCHANGING) and hears
     // of the change (TCN_SELCHANGE).
     void SelectByUser(int index);

@@ -1,8 +1,11 @@
 #pragma once
 #include "host/ZoUiDialog.h"
 
-// A page of a tab control (see CZoUiTab::AddTab): a child dialog inside the tab control's
-// display area, shown only while its tab is selected.
+class CZoUiTab;
+
+// A page of a tab control (see CZoUiTab::AddTab): a child dialog of the dialog that holds
+// the tab control, placed over the control's display area, shown only while its tab is
+// selected.
 class KXUI_API CZoUiTabChildDialog : public CZoUiDialog {
     DECLARE_DYNAMIC(CZoUiTabChildDialog)
     DECLARE_MESSAGE_MAP()
@@ -20,9 +23,17 @@ public:
     void OnOK() override;
     void OnCancel() override;
 
+    // The tab control that holds the page; null until the page is added to one. The page
+    // is the control's sibling, not its child, so it is told rather than found.
+    CZoUiTab* GetTab() const { return m_pTab; }
+
 protected:
     // Moving the focus is the dialog's, over all its pages and buttons: a multi-line edit
     // moves it on Tab through the page that holds it, which alone would go round its own
     // controls.
     LRESULT OnNextDlgCtl(WPARAM wParam, LPARAM lParam);
+
+private:
+    friend class CZoUiTab;
+    CZoUiTab* m_pTab = nullptr;  // not owned; set by CZoUiTab::AddTab
 };

@@ -17,18 +17,24 @@ CZoUiTab::~CZoUiTab() = default;
 
 BOOL CZoUiTab::AddTab(int index, UINT nCaptionId, UINT nTemplateId, CZoUiTabChildDialog* pPage) {
     if (!m_hWnd || !pPage || pPage->m_hWnd) return FALSE;
-    // Pages are child dialogs of the tab control: the dialog's keyboard navigation must
-    // reach into them, and the control must not paint over them.
-    ::SetWindowLongPtrW(m_hWnd, GWL_EXSTYLE, ::GetWindowLongPtrW(m_hWnd, GWL_EXSTYLE) | WS_EX_CONTROLPARENT);
-    ModifyStyle(0, WS_CLIPCHILDREN);
+    CWnd* holder = GetParent();
+    if (!holder) return FALSE;
+    // The pages lie over the control as its siblings; the control must not paint over them
+    // (over those above it in the z-order clipping does it, over the pages WM_PAINT below).
+    ModifyStyle(0, WS_CLIPSIBLINGS);
 
     const int count = GetItemCount();
     const int at = InsertItem(index < 0 || index > count ? count : index, AfxLoadString(nCaptionId));
     if (at < 0) return FALSE;
-    if (!pPage->Create(nTemplateId, this)) {
+    if (!pPage->Create(nTemplateId, holder)) {
         DeleteItem(at);
         return FALSE;
     }
+    pPage->m_pTab = this;
+    // Right after the control in the tab order (after the pages before it), so Tab goes from
+    // the tabs into the shown page and from there on to the controls after the tab control.
+    const HWND before = at > 0 ? m_pages[static_cast<size_t>(at - 1)]->m_hWnd : m_hWnd;
+    ::SetWindowPos(pPage->m_hWnd, before, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     m_pages.insert(m_pages.begin() + at, pPage);
     if (m_shown >= at) ++m_shown;
     // Page backgrounds match the tab's body where a visual style draws one.
@@ -89,6 +95,8 @@ void CZoUiTab::LayoutPages() {
     RECT area{};
     GetClientRect(&area);
     AdjustRect(FALSE, &area);
+    // The display area in the coordinates of the pages' parent, the control's own parent.
+    ::MapWindowPoints(m_hWnd, ::GetParent(m_hWnd), reinterpret_cast<POINT*>(&area), 2);
     for (CZoUiTabChildDialog* page : m_pages) {
         if (page->m_hWnd) page->MoveWindow(area, TRUE);
     }
@@ -116,11 +124,29 @@ BOOL CZoUiTab::TranslateSwitchKey(const MSG* pMsg) {
     return TRUE;
 }
 
+void CZoUiTab::LeaveShownPageUnpainted() {
+    const CZoUiTabChildDialog* page = GetPage(m_shown);
+    if (!page || !page->m_hWnd || !page->IsWindowVisible()) return;
+    RECT r{};
+    ::GetWindowRect(page->m_hWnd, &r);
+    ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&r), 2);
+    ::ValidateRect(m_hWnd, &r);
+}
+
 LRESULT CZoUiTab::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    // The shown page follows the control in the z-order (for the tab order), and clipping
+    // keeps out only the siblings above a window: the control would paint its body over
+    // the page whenever it alone repaints (focus, a new selection). The page's share of
+    // the control's update region is the page's own, so the control's painting leaves it.
+    if (message == WM_PAINT && !wParam) LeaveShownPageUnpainted();
     const LRESULT result = CTabCtrl::WindowProc(message, wParam, lParam);
     switch (message) {
-    case WM_SIZE:
-        LayoutPages();
+    // Moved, grown or both (anchoring does either): the pages follow.
+    case WM_WINDOWPOSCHANGED:
+        if ((reinterpret_cast<const WINDOWPOS*>(lParam)->flags & (SWP_NOMOVE | SWP_NOSIZE)) !=
+            (SWP_NOMOVE | SWP_NOSIZE)) {
+            LayoutPages();
+        }
         break;
     // The ways the selection changes inside the control itself (a click, the arrow keys,
     // a message from anyone): the shown page follows.

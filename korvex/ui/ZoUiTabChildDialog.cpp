@@ -14,11 +14,7 @@ CZoUiTabChildDialog::CZoUiTabChildDialog(CWnd* pParent, HINSTANCE hResource)
 CZoUiTabChildDialog::~CZoUiTabChildDialog() = default;
 
 BOOL CZoUiTabChildDialog::PreTranslateMessage(MSG* pMsg) {
-    CWnd* parent = CWnd::FromHandlePermanent(::GetParent(m_hWnd));
-    if (parent && parent->IsKindOf(RUNTIME_CLASS(CZoUiTab)) &&
-        static_cast<CZoUiTab*>(parent)->TranslateSwitchKey(pMsg)) {
-        return TRUE;
-    }
+    if (m_pTab && m_pTab->m_hWnd && m_pTab->TranslateSwitchKey(pMsg)) return TRUE;
     return CZoUiBaseDialog::PreTranslateMessage(pMsg);
 }
 

@@ -1,7 +1,12 @@
-// Tab pages: created inside the tab control at once with their data loaded, shown and
-// hidden as tabs are selected (each getting WM_SHOWWINDOW), switched by the mouse and the
-// keyboard, exchanged as a whole; the keys and help of the tabbed dialog.
+// Tab pages: created at once over the tab control's display area with their data loaded,
+// shown and hidden as tabs are selected (each getting WM_SHOWWINDOW), switched by the mouse
+// and the keyboard, exchanged as a whole, following the control as it moves and grows; the
+// keys, the Tab order and help of the tabbed dialog.
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "framework/MessageBoxRecorder.h"
 #include "tests/korvex_ui/KxUiTestIds.h"
@@ -30,26 +35,42 @@ bool SameRect(const RECT& a, const RECT& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
+// The tab control's display area in the coordinates of the dialog that holds it.
+RECT DisplayArea(const CZoUiTab& tab) {
+    RECT area{};
+    tab.GetClientRect(&area);
+    tab.AdjustRect(FALSE, &area);
+    ::MapWindowPoints(tab.m_hWnd, ::GetParent(tab.m_hWnd), reinterpret_cast<POINT*>(&area), 2);
+    return area;
+}
+
 class Tabs : public testing::Test {
 protected:
     PrivateSettingsRoot root{L"Tabs"};
     TabbedSample dialog;
 };
 
-TEST_F(Tabs, AddTabCreatesEachPageAtOnceInsideTheTabControlWithItsDataLoaded) {
+TEST_F(Tabs, AddTabCreatesEachPageAtOnceOverTheTabControlWithItsDataLoaded) {
     RunSteps(dialog, {[&] {
         EXPECT_EQ(dialog.m_tab.GetItemCount(), 3);
         EXPECT_EQ(dialog.m_tab.GetItemText(0), L"Form");
         EXPECT_EQ(dialog.m_tab.GetItemText(2), L"Plain");
-        RECT area{};
-        dialog.m_tab.GetClientRect(&area);
-        dialog.m_tab.AdjustRect(FALSE, &area);
-        for (CWnd* page : {static_cast<CWnd*>(&dialog.m_form), static_cast<CWnd*>(&dialog.m_list),
-                           static_cast<CWnd*>(&dialog.m_plain)}) {
+        const RECT area = DisplayArea(dialog.m_tab);
+        // Siblings of the tab control, in tab order right after it, in page order.
+        HWND next = dialog.m_tab.m_hWnd;
+        for (CZoUiTabChildDialog* page : {static_cast<CZoUiTabChildDialog*>(&dialog.m_form),
+                                          static_cast<CZoUiTabChildDialog*>(&dialog.m_list),
+                                          static_cast<CZoUiTabChildDialog*>(&dialog.m_plain)}) {
             ASSERT_TRUE(page->IsWindow());
-            EXPECT_EQ(::GetParent(page->m_hWnd), dialog.m_tab.m_hWnd);
-            EXPECT_TRUE(SameRect(ClientPlace(page->m_hWnd, dialog.m_tab.m_hWnd), area));
+            EXPECT_EQ(::GetParent(page->m_hWnd), dialog.m_hWnd);
+            EXPECT_EQ(page->GetTab(), &dialog.m_tab);
+            next = ::GetWindow(next, GW_HWNDNEXT);
+            EXPECT_EQ(next, page->m_hWnd);
+            EXPECT_TRUE(SameRect(ClientPlace(page->m_hWnd, dialog.m_hWnd), area));
         }
+        EXPECT_EQ(::GetWindow(next, GW_HWNDNEXT), ::GetDlgItem(dialog.m_hWnd, IDOK));
+        EXPECT_TRUE(dialog.m_tab.GetStyle() & WS_CLIPSIBLINGS);
+        EXPECT_FALSE(::GetWindowLongPtrW(dialog.m_tab.m_hWnd, GWL_EXSTYLE) & WS_EX_CONTROLPARENT);
         EXPECT_EQ(dialog.m_form.GetDlgItemText(IDC_KT_PAGE_EDIT), L"Loaded title");
         EXPECT_EQ(dialog.m_plain.GetDlgItemText(IDC_KT_PAGE_STATIC), L"Sample drawing");
         EXPECT_EQ(dialog.m_tab.GetActiveTab(), 0);
@@ -118,6 +139,160 @@ TEST_F(Tabs, TheUserSwitchesPagesWithTheMouseAndWithCtrlTab) {
             dialog.EndDialog(IDCANCEL);
         },
     });
+}
+
+TEST_F(Tabs, TabGoesFromTheStripIntoTheShownPageAndOnToTheButtonsShiftTabBack) {
+    // The whole round with the last page shown, once forward and once back: the hidden pages
+    // are skipped, the page's last control leads to OK, the last button to the tabs.
+    const auto item = [&](CWnd& holder, int id) { return ::GetDlgItem(holder.m_hWnd, id); };
+    std::vector<std::function<HWND()>> round = {
+        [&] { return dialog.m_tab.m_hWnd; },
+        [&] { return item(dialog.m_plain, IDC_KT_PAGE_BUTTON); },
+        [&] { return item(dialog, IDOK); },
+        [&] { return item(dialog, IDCANCEL); },
+        [&] { return item(dialog, ID_HELP); },
+    };
+    std::vector<std::function<void()>> steps;
+    steps.push_back([&] {
+        dialog.m_tab.SetActiveTab(2);
+        ::SetFocus(item(dialog, ID_HELP));
+        PostKey(::GetFocus(), VK_TAB);
+    });
+    for (size_t i = 0; i < round.size(); ++i) {
+        steps.push_back([&, i] {
+            EXPECT_EQ(::GetFocus(), round[i]()) << "Tab, step " << i;
+            PostKey(::GetFocus(), VK_TAB);
+        });
+    }
+    // Tab from Help came round to the tabs; now the other way.
+    steps.push_back([&] {
+        EXPECT_EQ(::GetFocus(), round[0]());
+        HoldKeys({VK_SHIFT});
+        PostKey(::GetFocus(), VK_TAB);
+    });
+    for (size_t i = round.size(); i-- > 0;) {
+        steps.push_back([&, i] {
+            EXPECT_EQ(::GetFocus(), round[i]()) << "Shift+Tab, step " << i;
+            if (i > 0) PostKey(::GetFocus(), VK_TAB);
+        });
+    }
+    steps.push_back([&] {
+        HoldKeys({});
+        EXPECT_TRUE(dialog.IsModalRunning());
+        dialog.EndDialog(IDCANCEL);
+    });
+    RunSteps(dialog, std::move(steps));
+}
+
+TEST_F(Tabs, TabFromTheLastControlOfEachPageReachesOk) {
+    const auto ok = [&] { return ::GetDlgItem(dialog.m_hWnd, IDOK); };
+    struct Case {
+        int tab;
+        std::function<HWND()> last;
+    };
+    const std::vector<Case> cases = {
+        {1, [&] { return dialog.m_list.m_rows.m_hWnd; }},
+        {2, [&] { return ::GetDlgItem(dialog.m_plain.m_hWnd, IDC_KT_PAGE_BUTTON); }},
+    };
+    std::vector<std::function<void()>> steps;
+    for (const Case& c : cases) {
+        steps.push_back([&] {
+            dialog.m_tab.SetActiveTab(c.tab);
+            ::SetFocus(c.last());
+            PostKey(c.last(), VK_TAB);
+        });
+        steps.push_back([&] {
+            EXPECT_EQ(::GetFocus(), ok()) << "page " << c.tab;
+            HoldKeys({VK_SHIFT});
+            PostKey(ok(), VK_TAB);
+        });
+        steps.push_back([&] {
+            HoldKeys({});
+            EXPECT_EQ(::GetFocus(), c.last()) << "page " << c.tab;
+        });
+    }
+    steps.push_back([&] { dialog.EndDialog(IDCANCEL); });
+    RunSteps(dialog, std::move(steps));
+}
+
+TEST_F(Tabs, ArrowKeysOnTheFocusedStripSwitchPages) {
+    RunSteps(dialog, {
+        [&] {
+            dialog.m_tab.SetFocus();
+            dialog.log.clear();
+            PostKey(dialog.m_tab.m_hWnd, VK_RIGHT);
+        },
+        [&] {
+            EXPECT_EQ(dialog.m_tab.GetActiveTab(), 1);
+            EXPECT_THAT(dialog.log, ElementsAre("selchange", "form hidden", "list shown"));
+            EXPECT_TRUE(dialog.m_list.IsWindowVisible());
+            EXPECT_EQ(::GetFocus(), dialog.m_tab.m_hWnd);
+            dialog.log.clear();
+            PostKey(dialog.m_tab.m_hWnd, VK_LEFT);
+        },
+        [&] {
+            EXPECT_EQ(dialog.m_tab.GetActiveTab(), 0);
+            EXPECT_THAT(dialog.log, ElementsAre("selchange", "list hidden", "form shown"));
+            // Tab from the strip goes into the page now shown.
+            PostKey(dialog.m_tab.m_hWnd, VK_TAB);
+        },
+        [&] {
+            EXPECT_EQ(::GetFocus(), ::GetDlgItem(dialog.m_form.m_hWnd, IDC_KT_PAGE_EDIT));
+            dialog.EndDialog(IDCANCEL);
+        },
+    });
+}
+
+TEST_F(Tabs, PagesFollowTheTabControlWhenItMovesOrChangesSize) {
+    struct Case {
+        const char* what;
+        int dx, dy, dw, dh;
+        UINT flags;
+    };
+    const Case cases[] = {
+        {"moved", 12, 9, 0, 0, SWP_NOSIZE},
+        {"resized", 0, 0, -30, 25, SWP_NOMOVE},
+        {"moved and resized", -5, 4, 18, -14, 0},
+    };
+    RunSteps(dialog, {[&] {
+        for (const Case& c : cases) {
+            const RECT was = ClientPlace(dialog.m_tab.m_hWnd, dialog.m_hWnd);
+            dialog.m_tab.SetWindowPos(nullptr, was.left + c.dx, was.top + c.dy, was.right - was.left + c.dw,
+                                      was.bottom - was.top + c.dh, SWP_NOZORDER | SWP_NOACTIVATE | c.flags);
+            const RECT area = DisplayArea(dialog.m_tab);
+            for (CWnd* page : {static_cast<CWnd*>(&dialog.m_form), static_cast<CWnd*>(&dialog.m_list),
+                               static_cast<CWnd*>(&dialog.m_plain)}) {
+                EXPECT_TRUE(SameRect(ClientPlace(page->m_hWnd, dialog.m_hWnd), area)) << c.what;
+            }
+        }
+        dialog.EndDialog(IDCANCEL);
+    }});
+}
+
+TEST_F(Tabs, TheTabControlRepaintingAloneLeavesTheShownPageDrawn) {
+    // The page lies under the control's body; the control's own repaints (focus, a new
+    // selection) must not paint that body over the page.
+    const auto pagePixels = [&] {
+        std::vector<COLORREF> pixels;
+        RECT r{};
+        dialog.m_form.GetClientRect(&r);
+        const HDC dc = ::GetDC(dialog.m_form.m_hWnd);
+        for (int y = r.top; y < r.bottom; y += 3) {
+            for (int x = r.left; x < r.right; x += 3) pixels.push_back(::GetPixel(dc, x, y));
+        }
+        ::ReleaseDC(dialog.m_form.m_hWnd, dc);
+        return pixels;
+    };
+    RunSteps(dialog, {[&] {
+        ::RedrawWindow(dialog.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        const std::vector<COLORREF> drawn = pagePixels();
+        ASSERT_FALSE(drawn.empty());
+        // The page shows its controls, not one plain colour.
+        EXPECT_NE(std::count(drawn.begin(), drawn.end(), drawn.front()), static_cast<std::ptrdiff_t>(drawn.size()));
+        ::RedrawWindow(dialog.m_tab.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        EXPECT_TRUE(pagePixels() == drawn);
+        dialog.EndDialog(IDCANCEL);
+    }});
 }
 
 TEST_F(Tabs, OkExchangesEveryPageAndAFailedPageComesForward) {
