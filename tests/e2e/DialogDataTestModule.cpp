@@ -3,10 +3,9 @@
 // "KxTestCounter", under "Runs", through the host dialog framework, so a test can read after
 // the host has ended where the framework keeps dialog settings in that run.
 #include <windows.h>
-#include "host/KxEdCommandStack.h"
-#include "host/KxRxDictionary.h"
 #include "host/KxRxEntryPoint.h"
 #include "host/KxUiDialog.h"
+#include "tests/e2e/TestModuleCommandStack.h"
 
 namespace {
 
@@ -20,18 +19,11 @@ void countCommand()
     counter.SetDialogData(L"Runs", runs + 1);
 }
 
-KxEdCommandStack* commandStack()
-{
-    KxRxObject* object = kxrxSysRegistry()->at(L"KORX_REGISTERED_COMMANDS");
-    return object != nullptr && object->isKindOf(KxEdCommandStack::desc()) ? static_cast<KxEdCommandStack*>(object)
-                                                                           : nullptr;
-}
-
 }  // namespace
 
 extern "C" __declspec(dllexport) KxRx::AppRetCode kxrxEntryPoint(KxRx::AppMsgCode message, void*) noexcept
 {
-    KxEdCommandStack* commands = commandStack();
+    KxEdCommandStack* commands = testModuleCommandStack();
     if (commands == nullptr) {
         return KxRx::kRetOK;
     }

@@ -3,9 +3,8 @@
 // marks in the current folder, for the test to read after the host has ended.
 #include <windows.h>
 #include <string>
-#include "host/KxEdCommandStack.h"
-#include "host/KxRxDictionary.h"
 #include "host/KxRxEntryPoint.h"
+#include "tests/e2e/TestModuleCommandStack.h"
 
 namespace {
 
@@ -25,18 +24,11 @@ void testCommand()
     appendMark(L"test-module-ran.txt", "ran\n");
 }
 
-KxEdCommandStack* commandStack()
-{
-    KxRxObject* object = kxrxSysRegistry()->at(L"KORX_REGISTERED_COMMANDS");
-    return object != nullptr && object->isKindOf(KxEdCommandStack::desc()) ? static_cast<KxEdCommandStack*>(object)
-                                                                           : nullptr;
-}
-
 }  // namespace
 
 extern "C" __declspec(dllexport) KxRx::AppRetCode kxrxEntryPoint(KxRx::AppMsgCode message, void*) noexcept
 {
-    KxEdCommandStack* commands = commandStack();
+    KxEdCommandStack* commands = testModuleCommandStack();
     if (message == KxRx::kInitAppMsg && commands != nullptr) {
         commands->addCommand(L"KXTEST", L"KXTESTRUN", L"PROBELAUF", 0, testCommand);
     } else if (message == KxRx::kUnloadAppMsg) {
