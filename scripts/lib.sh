@@ -20,6 +20,8 @@ kx_started_wineserver=""
 kx_cleanup() {
   if [ -n "$kx_started_wineserver" ]; then
     "$KX_WINESERVER" -k >/dev/null 2>&1 || true
+    # Gone before we return, so a run that follows at once starts a server of its own.
+    "$KX_WINESERVER" -w >/dev/null 2>&1 || true
   fi
   if [ -n "$kx_started_xvfb" ]; then
     kill "$kx_started_xvfb" >/dev/null 2>&1 || true
