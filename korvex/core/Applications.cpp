@@ -32,6 +32,17 @@ std::wstring idText(void* appId) {
     return text.str();
 }
 
+// Both lock calls: journaled under their own name, refused for an application the host does
+// not know.
+bool setLocked(const wchar_t* call, void* appId, bool locked) {
+    korvex::journal::record(call, {idText(appId)});
+    State* state = find(appId);
+    if (state != nullptr) {
+        state->locked = locked;
+    }
+    return state != nullptr;
+}
+
 }  // namespace
 
 void loaded(void* appId) { states()[appId] = State{}; }
@@ -62,21 +73,9 @@ Kx::ErrorStatus kxrxRegisterAppMDIAware(void* appId) {
 }
 
 bool kxrxLockApplication(void* appId) {
-    using namespace korvex::applications;
-    korvex::journal::record(L"kxrxLockApplication", {idText(appId)});
-    State* state = find(appId);
-    if (state != nullptr) {
-        state->locked = true;
-    }
-    return state != nullptr;
+    return korvex::applications::setLocked(L"kxrxLockApplication", appId, true);
 }
 
 bool kxrxUnlockApplication(void* appId) {
-    using namespace korvex::applications;
-    korvex::journal::record(L"kxrxUnlockApplication", {idText(appId)});
-    State* state = find(appId);
-    if (state != nullptr) {
-        state->locked = false;
-    }
-    return state != nullptr;
+    return korvex::applications::setLocked(L"kxrxUnlockApplication", appId, false);
 }

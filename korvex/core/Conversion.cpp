@@ -51,6 +51,24 @@ int deliver(const std::wstring& text, wchar_t* buffer, std::size_t bufferLength)
 
 bool validPrecision(int precision) { return precision >= 0 && precision <= kLargestPrecision; }
 
+// A system variable that stands in for an argument of -1, with its value at start.
+struct Setting {
+    const wchar_t* variable;
+    int atStart;
+};
+
+// Puts the host's current settings in for -1; then whether the request is one this host
+// renders: its one unit mode, a valid precision and a finite value.
+bool rendered(double value, int& unit, int& precision, int renderedUnit, Setting units, Setting precisionSetting) {
+    if (unit == -1) {
+        unit = currentSetting(units.variable, units.atStart);
+    }
+    if (precision == -1) {
+        precision = currentSetting(precisionSetting.variable, precisionSetting.atStart);
+    }
+    return unit == renderedUnit && validPrecision(precision) && std::isfinite(value);
+}
+
 // What a caller asked for, buffer size included: a module that passes a size other than its
 // buffer's would write past it.
 std::wstring argumentsText(double value, int unit, int precision, std::size_t bufferLength) {
@@ -62,13 +80,7 @@ std::wstring argumentsText(double value, int unit, int precision, std::size_t bu
 
 int kxdbRToS(double value, int unit, int precision, wchar_t* buffer, std::size_t bufferLength) {
     korvex::journal::record(L"kxdbRToS", {argumentsText(value, unit, precision, bufferLength)});
-    if (unit == -1) {
-        unit = currentSetting(L"LUNITS", kDecimalUnits);
-    }
-    if (precision == -1) {
-        precision = currentSetting(L"LUPREC", 4);
-    }
-    if (unit != kDecimalUnits || !validPrecision(precision) || !std::isfinite(value)) {
+    if (!rendered(value, unit, precision, kDecimalUnits, {L"LUNITS", kDecimalUnits}, {L"LUPREC", 4})) {
         return deliver({}, buffer, bufferLength);
     }
     return deliver(fixedText(value, precision), buffer, bufferLength);
@@ -76,13 +88,7 @@ int kxdbRToS(double value, int unit, int precision, wchar_t* buffer, std::size_t
 
 int kxdbAngToS(double value, int unit, int precision, wchar_t* buffer, std::size_t bufferLength) {
     korvex::journal::record(L"kxdbAngToS", {argumentsText(value, unit, precision, bufferLength)});
-    if (unit == -1) {
-        unit = currentSetting(L"AUNITS", kDegreeUnits);
-    }
-    if (precision == -1) {
-        precision = currentSetting(L"AUPREC", 0);
-    }
-    if (unit != kDegreeUnits || !validPrecision(precision) || !std::isfinite(value)) {
+    if (!rendered(value, unit, precision, kDegreeUnits, {L"AUNITS", kDegreeUnits}, {L"AUPREC", 0})) {
         return deliver({}, buffer, bufferLength);
     }
     // A direction: brought into [0, 360) degrees, also after rounding to the precision, so

@@ -24,6 +24,18 @@ void expectNothingLeft()
     EXPECT_EQ(mappedFilesNamed(L"vorlikRes.dll"), std::vector<std::wstring>{});
 }
 
+// One load and unload as the host makes them, for an application it has registered; false
+// when the load was refused.
+bool loadAndUnload(ModuleUnderTest& module)
+{
+    int app = 0;
+    korvex::applications::loaded(&app);
+    const bool accepted = module.send(KxRx::kInitAppMsg, &app) == KxRx::kRetOK;
+    module.send(KxRx::kUnloadAppMsg, &app);
+    korvex::applications::unloaded(&app);
+    return accepted;
+}
+
 class ModuleCycles : public kxtest::HostTest {
 protected:
     void SetUp() override
@@ -39,11 +51,7 @@ TEST_F(ModuleCycles, MessagesToOneMappedModule)
     ASSERT_TRUE(module.loaded());
     int refused = 0;
     for (int cycle = 0; cycle < kCycles; ++cycle) {
-        int app = 0;
-        korvex::applications::loaded(&app);
-        refused += module.send(KxRx::kInitAppMsg, &app) != KxRx::kRetOK;
-        module.send(KxRx::kUnloadAppMsg, &app);
-        korvex::applications::unloaded(&app);
+        refused += !loadAndUnload(module);
     }
     EXPECT_EQ(refused, 0);
     expectNothingLeft();
@@ -55,11 +63,7 @@ TEST_F(ModuleCycles, ModuleMappedAndFreedEachTime)
     for (int cycle = 0; cycle < kCycles; ++cycle) {
         ModuleUnderTest module(programFolder());
         ASSERT_TRUE(module.loaded());
-        int app = 0;
-        korvex::applications::loaded(&app);
-        refused += module.send(KxRx::kInitAppMsg, &app) != KxRx::kRetOK;
-        module.send(KxRx::kUnloadAppMsg, &app);
-        korvex::applications::unloaded(&app);
+        refused += !loadAndUnload(module);
     }
     EXPECT_EQ(refused, 0);
     expectNothingLeft();
