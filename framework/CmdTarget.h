@@ -5,16 +5,16 @@
 #include "framework/RuntimeClass.h"
 
 class AFX_API CCmdTarget : public CObject {
-  DECLARE_DYNAMIC(CCmdTarget)
+    DECLARE_DYNAMIC(CCmdTarget)
 public:
-  CCmdTarget() = default;
-  ~CCmdTarget() override;
+    CCmdTarget() = default;
+    ~CCmdTarget() override;
 
-  static const AFX_MSGMAP* GetThisMessageMap();
-  virtual const AFX_MSGMAP* GetMessageMap() const;
+    static const AFX_MSGMAP* GetThisMessageMap();
+    virtual const AFX_MSGMAP* GetMessageMap() const;
 
-  // Walks this object's map and its bases' maps, most derived first, and runs the first
-  // entry that matches the message. True when an entry handled it (*pResult holds its
-  // result).
-  bool DispatchToMessageMap(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    // Walks this object's map and its bases' maps, most derived first, and runs the first
+    // entry that matches the message. True when an entry handled it (*pResult holds its
+    // result).
+    bool DispatchToMessageMap(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
 };

@@ -13,20 +13,20 @@ class CWnd;
 
 class AFX_API CDataExchange {
 public:
-  CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate);
+    CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate);
 
-  BOOL m_bSaveAndValidate;  // TRUE: members from controls; FALSE: controls from members
-  CWnd* m_pDlgWnd;          // the dialog whose controls are exchanged
-  int m_idLastControl = 0;  // the control of the latest step
+    BOOL m_bSaveAndValidate;  // TRUE: members from controls; FALSE: controls from members
+    CWnd* m_pDlgWnd;          // the dialog whose controls are exchanged
+    int m_idLastControl = 0;  // the control of the latest step
 
-  // The control nIDC of the dialog; fails the exchange when there is none.
-  HWND PrepareCtrl(int nIDC);
-  // Marks the exchange as failed.
-  void Fail();
-  bool Failed() const { return m_bFailed; }
+    // The control nIDC of the dialog; fails the exchange when there is none.
+    HWND PrepareCtrl(int nIDC);
+    // Marks the exchange as failed.
+    void Fail();
+    bool Failed() const { return m_bFailed; }
 
 private:
-  bool m_bFailed = false;
+    bool m_bFailed = false;
 };
 
 // The text of control nIDC.

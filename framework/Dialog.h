@@ -16,48 +16,48 @@
 #include "framework/Wnd.h"
 
 class AFX_API CDialog : public CWnd {
-  DECLARE_DYNAMIC(CDialog)
-  DECLARE_MESSAGE_MAP()
+    DECLARE_DYNAMIC(CDialog)
+    DECLARE_MESSAGE_MAP()
 public:
-  CDialog();
-  explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
-  // Destroys a window that is still there.
-  ~CDialog() override;
+    CDialog();
+    explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
+    // Destroys a window that is still there.
+    ~CDialog() override;
 
-  // Runs the dialog modally; the value passed to EndDialog, or -1 when the template is
-  // missing or the window cannot be created.
-  virtual INT_PTR DoModal();
-  // Creates the dialog modeless, as a child of pParentWnd when its template says WS_CHILD.
-  virtual BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
-  // Ends a modal dialog with nResult once the current message is handled; hides a
-  // modeless one.
-  void EndDialog(int nResult);
+    // Runs the dialog modally; the value passed to EndDialog, or -1 when the template is
+    // missing or the window cannot be created.
+    virtual INT_PTR DoModal();
+    // Creates the dialog modeless, as a child of pParentWnd when its template says WS_CHILD.
+    virtual BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
+    // Ends a modal dialog with nResult once the current message is handled; hides a
+    // modeless one.
+    void EndDialog(int nResult);
 
-  virtual BOOL OnInitDialog();
-  virtual void OnOK();
-  virtual void OnCancel();
+    virtual BOOL OnInitDialog();
+    virtual void OnOK();
+    virtual void OnCancel();
 
-  // Takes nothing: the modal loop runs IsDialogMessage after the whole chain declined.
-  BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Takes nothing: the modal loop runs IsDialogMessage after the whole chain declined.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
-  UINT GetTemplateId() const { return m_nIDTemplate; }
-  // The innermost modal dialog running on this thread, or null: the owner that windows
-  // opened from inside a modal dialog (message boxes, task dialogs) should have.
-  static CDialog* GetInnermostModal();
-  bool IsModalRunning() const { return m_bModalRunning; }
-  CWnd* m_pParentWnd = nullptr;
+    UINT GetTemplateId() const { return m_nIDTemplate; }
+    // The innermost modal dialog running on this thread, or null: the owner that windows
+    // opened from inside a modal dialog (message boxes, task dialogs) should have.
+    static CDialog* GetInnermostModal();
+    bool IsModalRunning() const { return m_bModalRunning; }
+    CWnd* m_pParentWnd = nullptr;
 
 protected:
-  UINT m_nIDTemplate = 0;
+    UINT m_nIDTemplate = 0;
 
 private:
-  static INT_PTR CALLBACK DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
-  HWND CreateFromTemplate(UINT nIDTemplate, HWND hWndParent);
-  void RunModalLoop();
-  HWND ModalOwner() const;
-  void EndModalRun(HWND hWndOwner, bool bOwnerDisabled, HWND hWndEntry);
+    static INT_PTR CALLBACK DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+    HWND CreateFromTemplate(UINT nIDTemplate, HWND hWndParent);
+    void RunModalLoop();
+    HWND ModalOwner() const;
+    void EndModalRun(HWND hWndOwner, bool bOwnerDisabled, HWND hWndEntry);
 
-  bool m_bModalRunning = false;
-  bool m_bEndModal = false;
-  INT_PTR m_nModalResult = -1;
+    bool m_bModalRunning = false;
+    bool m_bEndModal = false;
+    INT_PTR m_nModalResult = -1;
 };

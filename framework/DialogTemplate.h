@@ -4,8 +4,8 @@
 #include <windows.h>
 
 struct AfxDialogTemplate {
-  HINSTANCE hInstance = nullptr;  // the source that holds it
-  const DLGTEMPLATE* pTemplate = nullptr;  // null when no source has it
+    HINSTANCE hInstance = nullptr;           // the source that holds it
+    const DLGTEMPLATE* pTemplate = nullptr;  // null when no source has it
 };
 
 AFX_API AfxDialogTemplate AfxFindDialogTemplate(UINT nIDTemplate);

@@ -7,31 +7,31 @@
 #include "framework/RuntimeClass.h"
 
 class AFX_API CDynLinkLibrary : public CObject {
-  DECLARE_DYNAMIC(CDynLinkLibrary)
+    DECLARE_DYNAMIC(CDynLinkLibrary)
 public:
-  CDynLinkLibrary(AFX_EXTENSION_MODULE& state, BOOL bSystem = FALSE);
-  ~CDynLinkLibrary() override;
-  CDynLinkLibrary(const CDynLinkLibrary&) = delete;
-  CDynLinkLibrary& operator=(const CDynLinkLibrary&) = delete;
+    CDynLinkLibrary(AFX_EXTENSION_MODULE& state, BOOL bSystem = FALSE);
+    ~CDynLinkLibrary() override;
+    CDynLinkLibrary(const CDynLinkLibrary&) = delete;
+    CDynLinkLibrary& operator=(const CDynLinkLibrary&) = delete;
 
-  HMODULE m_hModule;
-  HMODULE m_hResource;
-  BOOL m_bSystem;
+    HMODULE m_hModule;
+    HMODULE m_hResource;
+    BOOL m_bSystem;
 
-  // Leaves the chain; the object stays. Doing it twice is harmless.
-  void Withdraw();
-  bool IsInChain() const;
-  // Whether m_hResource is still the library that was mapped when the entry was made.
-  bool IsResourceLibraryLoaded() const;
+    // Leaves the chain; the object stays. Doing it twice is harmless.
+    void Withdraw();
+    bool IsInChain() const;
+    // Whether m_hResource is still the library that was mapped when the entry was made.
+    bool IsResourceLibraryLoaded() const;
 
-  // The newest entry in the chain for the module hModule, or null.
-  static CDynLinkLibrary* Find(HMODULE hModule);
-  // The entries in search order.
-  static const CDynLinkLibrary* First();
-  const CDynLinkLibrary* Next() const;
+    // The newest entry in the chain for the module hModule, or null.
+    static CDynLinkLibrary* Find(HMODULE hModule);
+    // The entries in search order.
+    static const CDynLinkLibrary* First();
+    const CDynLinkLibrary* Next() const;
 
 private:
-  unsigned long long m_resourceFingerprint;
-  CDynLinkLibrary* m_pNext = nullptr;
-  bool m_bInChain = false;
+    unsigned long long m_resourceFingerprint;
+    CDynLinkLibrary* m_pNext = nullptr;
+    bool m_bInChain = false;
 };

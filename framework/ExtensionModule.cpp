@@ -3,16 +3,17 @@
 #include "framework/DynLinkLibrary.h"
 
 BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE hModule) {
-  if (!hModule) return FALSE;
-  state.hModule = hModule;
-  state.hResource = hModule;
-  state.bInitialized = TRUE;
-  return TRUE;
+    if (!hModule) return FALSE;
+    state.hModule = hModule;
+    state.hResource = hModule;
+    state.bInitialized = TRUE;
+    return TRUE;
 }
 
 void AfxTermExtensionModule(AFX_EXTENSION_MODULE& state) {
-  if (state.hModule) {
-    while (CDynLinkLibrary* entry = CDynLinkLibrary::Find(state.hModule)) delete entry;
-  }
-  state.bInitialized = FALSE;
+    if (state.hModule) {
+        while (CDynLinkLibrary* entry = CDynLinkLibrary::Find(state.hModule))
+            delete entry;
+    }
+    state.bInitialized = FALSE;
 }

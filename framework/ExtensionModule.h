@@ -6,9 +6,9 @@
 #include <windows.h>
 
 struct AFX_EXTENSION_MODULE {
-  BOOL bInitialized = FALSE;
-  HMODULE hModule = nullptr;    // the module's own code DLL
-  HMODULE hResource = nullptr;  // where its resources are; the module itself at first
+    BOOL bInitialized = FALSE;
+    HMODULE hModule = nullptr;    // the module's own code DLL
+    HMODULE hResource = nullptr;  // where its resources are; the module itself at first
 };
 
 // Initialises the record for the module hModule (its resources are its own until the

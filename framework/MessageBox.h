@@ -9,11 +9,11 @@
 #include <windows.h>
 
 struct AfxMessageBoxRequest {
-  HWND hWndOwner = nullptr;
-  std::wstring title;
-  std::wstring text;
-  UINT nType = MB_OK;
-  UINT nHelpContext = 0;
+    HWND hWndOwner = nullptr;
+    std::wstring title;
+    std::wstring text;
+    UINT nType = MB_OK;
+    UINT nHelpContext = 0;
 };
 
 // Shows the request and returns the button chosen (IDOK, IDCANCEL, ...).

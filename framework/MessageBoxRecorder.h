@@ -7,14 +7,14 @@
 
 class AFX_API CMessageBoxRecorder {
 public:
-  explicit CMessageBoxRecorder(int nAnswer = IDOK);
-  ~CMessageBoxRecorder();
-  CMessageBoxRecorder(const CMessageBoxRecorder&) = delete;
-  CMessageBoxRecorder& operator=(const CMessageBoxRecorder&) = delete;
+    explicit CMessageBoxRecorder(int nAnswer = IDOK);
+    ~CMessageBoxRecorder();
+    CMessageBoxRecorder(const CMessageBoxRecorder&) = delete;
+    CMessageBoxRecorder& operator=(const CMessageBoxRecorder&) = delete;
 
-  std::vector<AfxMessageBoxRequest> m_requests;
-  int m_nAnswer;
+    std::vector<AfxMessageBoxRequest> m_requests;
+    int m_nAnswer;
 
 private:
-  AfxMessageBoxPresenter m_previous;
+    AfxMessageBoxPresenter m_previous;
 };

@@ -16,11 +16,11 @@ AFX_API AfxModalHook AfxSetModalHook(AfxModalHook hook);
 // Installs a hook for its lifetime and puts the previous one back after.
 class AFX_API CModalHookScope {
 public:
-  explicit CModalHookScope(AfxModalHook hook);
-  ~CModalHookScope();
-  CModalHookScope(const CModalHookScope&) = delete;
-  CModalHookScope& operator=(const CModalHookScope&) = delete;
+    explicit CModalHookScope(AfxModalHook hook);
+    ~CModalHookScope();
+    CModalHookScope(const CModalHookScope&) = delete;
+    CModalHookScope& operator=(const CModalHookScope&) = delete;
 
 private:
-  AfxModalHook m_previous;
+    AfxModalHook m_previous;
 };

@@ -7,8 +7,8 @@
 #include <windows.h>
 
 struct AFX_MODULE_STATE {
-  HINSTANCE m_hCurrentInstanceHandle;
-  HINSTANCE m_hCurrentResourceHandle;
+    HINSTANCE m_hCurrentInstanceHandle;
+    HINSTANCE m_hCurrentResourceHandle;
 };
 
 AFX_API AFX_MODULE_STATE* AfxGetModuleState();

@@ -10,12 +10,12 @@ class CWnd;
 
 class AFX_API CRedrawGuard {
 public:
-  explicit CRedrawGuard(HWND hWnd);
-  explicit CRedrawGuard(const CWnd& wnd);
-  ~CRedrawGuard();
-  CRedrawGuard(const CRedrawGuard&) = delete;
-  CRedrawGuard& operator=(const CRedrawGuard&) = delete;
+    explicit CRedrawGuard(HWND hWnd);
+    explicit CRedrawGuard(const CWnd& wnd);
+    ~CRedrawGuard();
+    CRedrawGuard(const CRedrawGuard&) = delete;
+    CRedrawGuard& operator=(const CRedrawGuard&) = delete;
 
 private:
-  HWND m_hWnd;
+    HWND m_hWnd;
 };

@@ -4,26 +4,26 @@
 #include "framework/AfxApi.h"
 
 struct AFX_API CRuntimeClass {
-  const wchar_t* m_lpszClassName;
-  // The base is reached through a function, so a class in another DLL can name a base that
-  // lives in this one (the address of imported data is no constant).
-  const CRuntimeClass* (*m_pfnGetBaseClass)();
+    const wchar_t* m_lpszClassName;
+    // The base is reached through a function, so a class in another DLL can name a base that
+    // lives in this one (the address of imported data is no constant).
+    const CRuntimeClass* (*m_pfnGetBaseClass)();
 
-  const CRuntimeClass* GetBaseClass() const;
-  bool IsDerivedFrom(const CRuntimeClass* pBaseClass) const;
+    const CRuntimeClass* GetBaseClass() const;
+    bool IsDerivedFrom(const CRuntimeClass* pBaseClass) const;
 };
 
 class AFX_API CObject {
 public:
-  virtual ~CObject();
-  static const CRuntimeClass* GetThisClass();
-  virtual const CRuntimeClass* GetRuntimeClass() const;
-  bool IsKindOf(const CRuntimeClass* pClass) const;
+    virtual ~CObject();
+    static const CRuntimeClass* GetThisClass();
+    virtual const CRuntimeClass* GetRuntimeClass() const;
+    bool IsKindOf(const CRuntimeClass* pClass) const;
 
 protected:
-  CObject() = default;
-  CObject(const CObject&) = default;
-  CObject& operator=(const CObject&) = default;
+    CObject() = default;
+    CObject(const CObject&) = default;
+    CObject& operator=(const CObject&) = default;
 };
 
 #define AFX_WIDE_TEXT_(text) L##text
@@ -31,15 +31,16 @@ protected:
 
 #define RUNTIME_CLASS(class_name) (class_name::GetThisClass())
 
-#define DECLARE_DYNAMIC(class_name)                                  \
-public:                                                              \
-  static const CRuntimeClass* GetThisClass();                        \
-  const CRuntimeClass* GetRuntimeClass() const override;
+#define DECLARE_DYNAMIC(class_name)             \
+public:                                         \
+    static const CRuntimeClass* GetThisClass(); \
+    const CRuntimeClass* GetRuntimeClass() const override;
 
-#define IMPLEMENT_DYNAMIC(class_name, base_class_name)               \
-  const CRuntimeClass* class_name::GetThisClass() {                  \
-    static const CRuntimeClass runtimeClass{AFX_WIDE_TEXT(#class_name), \
-                                            &base_class_name::GetThisClass}; \
-    return &runtimeClass;                                            \
-  }                                                                  \
-  const CRuntimeClass* class_name::GetRuntimeClass() const { return GetThisClass(); }
+#define IMPLEMENT_DYNAMIC(class_name, base_class_name)                                                       \
+    const CRuntimeClass* class_name::GetThisClass() {                                                        \
+        static const CRuntimeClass runtimeClass{AFX_WIDE_TEXT(#class_name), &base_class_name::GetThisClass}; \
+        return &runtimeClass;                                                                                \
+    }                                                                                                        \
+    const CRuntimeClass* class_name::GetRuntimeClass() const {                                               \
+        return GetThisClass();                                                                               \
+    }

@@ -26,35 +26,36 @@ enum class AfxFormatKind { Text, Int32, Long, Int64 };
 
 class AFX_API AfxFormatArg {
 public:
-  AfxFormatArg(const wchar_t* text) : m_kind(AfxFormatKind::Text), m_text(text ? text : L"") {}
-  AfxFormatArg(const std::wstring& text) : m_kind(AfxFormatKind::Text), m_text(text) {}
-  AfxFormatArg(std::wstring_view text) : m_kind(AfxFormatKind::Text), m_text(text) {}
-  AfxFormatArg(int value) : m_kind(AfxFormatKind::Int32), m_bits(static_cast<unsigned int>(value)), m_signed(value) {}
-  AfxFormatArg(long value) : m_kind(AfxFormatKind::Long), m_bits(static_cast<unsigned long>(value)), m_signed(value) {}
-  AfxFormatArg(unsigned int value) : m_kind(AfxFormatKind::Int32), m_bits(value), m_signed(static_cast<int>(value)) {}
-  AfxFormatArg(unsigned long value)
-      : m_kind(AfxFormatKind::Long), m_bits(value), m_signed(static_cast<long>(value)) {}
-  AfxFormatArg(long long value)
-      : m_kind(AfxFormatKind::Int64), m_bits(static_cast<unsigned long long>(value)), m_signed(value) {}
-  AfxFormatArg(unsigned long long value)
-      : m_kind(AfxFormatKind::Int64), m_bits(value), m_signed(static_cast<long long>(value)) {}
-  // Characters, truth values and narrow texts are no format arguments.
-  AfxFormatArg(wchar_t) = delete;
-  AfxFormatArg(char) = delete;
-  AfxFormatArg(bool) = delete;
-  AfxFormatArg(const char*) = delete;
+    AfxFormatArg(const wchar_t* text) : m_kind(AfxFormatKind::Text), m_text(text ? text : L"") {}
+    AfxFormatArg(const std::wstring& text) : m_kind(AfxFormatKind::Text), m_text(text) {}
+    AfxFormatArg(std::wstring_view text) : m_kind(AfxFormatKind::Text), m_text(text) {}
+    AfxFormatArg(int value) : m_kind(AfxFormatKind::Int32), m_bits(static_cast<unsigned int>(value)), m_signed(value) {}
+    AfxFormatArg(long value)
+        : m_kind(AfxFormatKind::Long), m_bits(static_cast<unsigned long>(value)), m_signed(value) {}
+    AfxFormatArg(unsigned int value) : m_kind(AfxFormatKind::Int32), m_bits(value), m_signed(static_cast<int>(value)) {}
+    AfxFormatArg(unsigned long value)
+        : m_kind(AfxFormatKind::Long), m_bits(value), m_signed(static_cast<long>(value)) {}
+    AfxFormatArg(long long value)
+        : m_kind(AfxFormatKind::Int64), m_bits(static_cast<unsigned long long>(value)), m_signed(value) {}
+    AfxFormatArg(unsigned long long value)
+        : m_kind(AfxFormatKind::Int64), m_bits(value), m_signed(static_cast<long long>(value)) {}
+    // Characters, truth values and narrow texts are no format arguments.
+    AfxFormatArg(wchar_t) = delete;
+    AfxFormatArg(char) = delete;
+    AfxFormatArg(bool) = delete;
+    AfxFormatArg(const char*) = delete;
 
-  AfxFormatKind Kind() const { return m_kind; }
-  std::wstring_view Text() const { return m_text; }
-  // The value as its own width: signed for d and i, unsigned for u, x, X and o.
-  long long Signed() const { return m_signed; }
-  unsigned long long Unsigned() const { return m_bits; }
+    AfxFormatKind Kind() const { return m_kind; }
+    std::wstring_view Text() const { return m_text; }
+    // The value as its own width: signed for d and i, unsigned for u, x, X and o.
+    long long Signed() const { return m_signed; }
+    unsigned long long Unsigned() const { return m_bits; }
 
 private:
-  AfxFormatKind m_kind;
-  std::wstring_view m_text;
-  unsigned long long m_bits = 0;
-  long long m_signed = 0;
+    AfxFormatKind m_kind;
+    std::wstring_view m_text;
+    unsigned long long m_bits = 0;
+    long long m_signed = 0;
 };
 
 // Whether `format` has exactly the conversions of `kinds`, in that order.
@@ -64,13 +65,13 @@ AFX_API std::wstring AfxFormatText(std::wstring_view format, std::span<const Afx
 
 template <class... Args>
 std::wstring AfxFormatTextN(std::wstring_view format, const Args&... args) {
-  const std::array<AfxFormatArg, sizeof...(Args)> list{AfxFormatArg(args)...};
-  return AfxFormatText(format, list);
+    const std::array<AfxFormatArg, sizeof...(Args)> list{AfxFormatArg(args)...};
+    return AfxFormatText(format, list);
 }
 
 // String nID of the resource search used as the format; the empty text when the string is
 // missing or does not match the arguments.
 template <class... Args>
 std::wstring AfxFormatStringN(UINT nID, const Args&... args) {
-  return AfxFormatTextN(AfxLoadString(nID), args...);
+    return AfxFormatTextN(AfxLoadString(nID), args...);
 }

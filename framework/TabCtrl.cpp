@@ -6,38 +6,49 @@ BEGIN_MESSAGE_MAP(CTabCtrl, CWnd)
 END_MESSAGE_MAP()
 
 int CTabCtrl::InsertItem(int nItem, const std::wstring& text) {
-  TCITEMW item{};
-  item.mask = TCIF_TEXT;
-  item.pszText = const_cast<wchar_t*>(text.c_str());
-  return static_cast<int>(SendMessage(TCM_INSERTITEMW, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item)));
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = const_cast<wchar_t*>(text.c_str());
+    return static_cast<int>(SendMessage(TCM_INSERTITEMW, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item)));
 }
 
-BOOL CTabCtrl::DeleteItem(int nItem) { return static_cast<BOOL>(SendMessage(TCM_DELETEITEM, static_cast<WPARAM>(nItem), 0)); }
+BOOL CTabCtrl::DeleteItem(int nItem) {
+    return static_cast<BOOL>(SendMessage(TCM_DELETEITEM, static_cast<WPARAM>(nItem), 0));
+}
 
-BOOL CTabCtrl::DeleteAllItems() { return static_cast<BOOL>(SendMessage(TCM_DELETEALLITEMS, 0, 0)); }
+BOOL CTabCtrl::DeleteAllItems() {
+    return static_cast<BOOL>(SendMessage(TCM_DELETEALLITEMS, 0, 0));
+}
 
-int CTabCtrl::GetItemCount() const { return static_cast<int>(SendMessage(TCM_GETITEMCOUNT, 0, 0)); }
+int CTabCtrl::GetItemCount() const {
+    return static_cast<int>(SendMessage(TCM_GETITEMCOUNT, 0, 0));
+}
 
-int CTabCtrl::GetCurSel() const { return static_cast<int>(SendMessage(TCM_GETCURSEL, 0, 0)); }
+int CTabCtrl::GetCurSel() const {
+    return static_cast<int>(SendMessage(TCM_GETCURSEL, 0, 0));
+}
 
-int CTabCtrl::SetCurSel(int nItem) { return static_cast<int>(SendMessage(TCM_SETCURSEL, static_cast<WPARAM>(nItem), 0)); }
+int CTabCtrl::SetCurSel(int nItem) {
+    return static_cast<int>(SendMessage(TCM_SETCURSEL, static_cast<WPARAM>(nItem), 0));
+}
 
 void CTabCtrl::AdjustRect(BOOL bLarger, RECT* lpRect) const {
-  SendMessage(TCM_ADJUSTRECT, static_cast<WPARAM>(bLarger), reinterpret_cast<LPARAM>(lpRect));
+    SendMessage(TCM_ADJUSTRECT, static_cast<WPARAM>(bLarger), reinterpret_cast<LPARAM>(lpRect));
 }
 
 BOOL CTabCtrl::GetItemRect(int nItem, RECT* lpRect) const {
-  return static_cast<BOOL>(SendMessage(TCM_GETITEMRECT, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(lpRect)));
+    return static_cast<BOOL>(
+        SendMessage(TCM_GETITEMRECT, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(lpRect)));
 }
 
 std::wstring CTabCtrl::GetItemText(int nItem) const {
-  std::wstring text(260, L'\0');
-  TCITEMW item{};
-  item.mask = TCIF_TEXT;
-  item.pszText = text.data();
-  item.cchTextMax = static_cast<int>(text.size());
-  if (!SendMessage(TCM_GETITEMW, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item))) return {};
-  // The control may point pszText at its own copy instead of filling the buffer.
-  const wchar_t* source = item.pszText ? item.pszText : text.data();
-  return std::wstring(source, wcsnlen(source, static_cast<size_t>(item.cchTextMax)));
+    std::wstring text(260, L'\0');
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = text.data();
+    item.cchTextMax = static_cast<int>(text.size());
+    if (!SendMessage(TCM_GETITEMW, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item))) return {};
+    // The control may point pszText at its own copy instead of filling the buffer.
+    const wchar_t* source = item.pszText ? item.pszText : text.data();
+    return std::wstring(source, wcsnlen(source, static_cast<size_t>(item.cchTextMax)));
 }

@@ -6,12 +6,12 @@
 #include "framework/WinThread.h"
 
 class AFX_API CWinApp : public CWinThread {
-  DECLARE_DYNAMIC(CWinApp)
+    DECLARE_DYNAMIC(CWinApp)
 public:
-  explicit CWinApp(const std::wstring& appName = std::wstring());
-  ~CWinApp() override;
+    explicit CWinApp(const std::wstring& appName = std::wstring());
+    ~CWinApp() override;
 
-  std::wstring m_strAppName;
+    std::wstring m_strAppName;
 };
 
 // The application object, or null when none exists.

@@ -7,29 +7,29 @@
 class CWnd;
 
 class AFX_API CWinThread : public CCmdTarget {
-  DECLARE_DYNAMIC(CWinThread)
+    DECLARE_DYNAMIC(CWinThread)
 public:
-  CWinThread();
-  ~CWinThread() override;
+    CWinThread();
+    ~CWinThread() override;
 
-  CWnd* m_pMainWnd = nullptr;
-  DWORD m_nThreadID;
+    CWnd* m_pMainWnd = nullptr;
+    DWORD m_nThreadID;
 
-  virtual CWnd* GetMainWnd();
-  // The pre-translation of the thread's own loop: the window chain of the message (see
-  // AfxPreTranslateMessage), then the dialog keys of a modeless top-level dialog.
-  virtual BOOL PreTranslateMessage(MSG* pMsg);
-  // Gets, pre-translates and dispatches one message; FALSE at WM_QUIT.
-  BOOL PumpMessage();
-  // The message loop; returns the exit code of WM_QUIT.
-  virtual int Run();
+    virtual CWnd* GetMainWnd();
+    // The pre-translation of the thread's own loop: the window chain of the message (see
+    // AfxPreTranslateMessage), then the dialog keys of a modeless top-level dialog.
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
+    // Gets, pre-translates and dispatches one message; FALSE at WM_QUIT.
+    BOOL PumpMessage();
+    // The message loop; returns the exit code of WM_QUIT.
+    virtual int Run();
 
-  // Makes this object the calling thread's object (until it is destroyed or another one is
-  // made current).
-  void MakeCurrent();
+    // Makes this object the calling thread's object (until it is destroyed or another one is
+    // made current).
+    void MakeCurrent();
 
 private:
-  int m_nExitCode = 0;
+    int m_nExitCode = 0;
 };
 
 AFX_API CWinThread* AfxGetThread();

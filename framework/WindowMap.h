@@ -11,9 +11,9 @@ class CWnd;
 namespace AfxWindowMap {
 
 struct Entry {
-  CWnd* pWnd = nullptr;
-  // The procedure the window had before we subclassed it; null when it was not subclassed.
-  WNDPROC superProc = nullptr;
+    CWnd* pWnd = nullptr;
+    // The procedure the window had before we subclassed it; null when it was not subclassed.
+    WNDPROC superProc = nullptr;
 };
 
 Entry Find(HWND hWnd);

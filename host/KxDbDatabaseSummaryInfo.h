@@ -52,5 +52,4 @@ KXCORE_API Kx::ErrorStatus kxdbPutSummaryInfo(const KxDbDatabaseSummaryInfo* inf
 // U+009F). White space, letters of every script and all other characters are accepted. With
 // info given, a name already present in it, compared without regard to letter case, is
 // refused too (Kx::eDuplicateKey).
-KXCORE_API Kx::ErrorStatus kxdbValidateCustomSummaryInfoKey(const wchar_t* key,
-                                                             const KxDbDatabaseSummaryInfo* info);
+KXCORE_API Kx::ErrorStatus kxdbValidateCustomSummaryInfoKey(const wchar_t* key, const KxDbDatabaseSummaryInfo* info);

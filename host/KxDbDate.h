@@ -9,8 +9,8 @@ public:
     KxDbDate();  // day 0, fraction 0
     KxDbDate(std::int32_t julianDay, double julianFraction);
 
-    static KxDbDate fromCalendar(short month, short day, short year, short hour, short minute,
-                                 short second, short millisecond);
+    static KxDbDate fromCalendar(short month, short day, short year, short hour, short minute, short second,
+                                 short millisecond);
     // Now, in local time, as the host keeps its drawing dates.
     static KxDbDate now();
     // A duration of the given milliseconds, as held in a total editing time.

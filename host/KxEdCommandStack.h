@@ -13,9 +13,8 @@ public:
     KxRxClass* isA() const override;
 
     virtual Kx::ErrorStatus addCommand(const wchar_t* cmdGroupName, const wchar_t* cmdGlobalName,
-                                       const wchar_t* cmdLocalName, int commandFlags,
-                                       KxRxFunctionPtr functionAddr, KxEdUIContext* uiContext = nullptr,
-                                       int fcode = -1, HINSTANCE hResourceHandle = nullptr,
-                                       KxEdCommand** cmdPtrRet = nullptr) = 0;
+                                       const wchar_t* cmdLocalName, int commandFlags, KxRxFunctionPtr functionAddr,
+                                       KxEdUIContext* uiContext = nullptr, int fcode = -1,
+                                       HINSTANCE hResourceHandle = nullptr, KxEdCommand** cmdPtrRet = nullptr) = 0;
     virtual Kx::ErrorStatus removeGroup(const wchar_t* groupName) = 0;
 };

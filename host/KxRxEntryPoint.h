@@ -7,10 +7,10 @@ namespace KxRx {
 
 enum AppMsgCode : int {
     kNullMsg = 0,
-    kInitAppMsg = 1,       // load: appId identifies the module from now on
-    kUnloadAppMsg = 2,     // unload
-    kDependencyMsg = 10,   // another module depends on this one: lock it against unloading
-    kNoDependencyMsg = 11, // that dependency is gone: unlock it
+    kInitAppMsg = 1,        // load: appId identifies the module from now on
+    kUnloadAppMsg = 2,      // unload
+    kDependencyMsg = 10,    // another module depends on this one: lock it against unloading
+    kNoDependencyMsg = 11,  // that dependency is gone: unlock it
 };
 
 enum AppRetCode : int {

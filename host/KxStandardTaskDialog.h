@@ -15,6 +15,5 @@ public:
     // The name was empty; `text` tells what a name must be.
     static int ShowInvalidNameEmptyNameDialog(const wchar_t* title, const wchar_t* text, CWnd* parent);
     // The name holds characters that names cannot hold; `text` tells which.
-    static int ShowInvalidNameUnsupportedCharacters(const wchar_t* title, const wchar_t* text,
-                                                    CWnd* parent);
+    static int ShowInvalidNameUnsupportedCharacters(const wchar_t* title, const wchar_t* text, CWnd* parent);
 };

@@ -3,8 +3,7 @@
 
 // Keeps the module's own instance; the load message needs it to find the resource library
 // beside the module and to register the module with the UI framework.
-extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)
-{
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
     if (reason == DLL_PROCESS_ATTACH) {
         vorlik::moduleState().instance = instance;
     }

@@ -20,8 +20,7 @@ namespace {
 // Makes the resource library the source of the module's UI resources: strings and dialogs
 // looked up without naming a source then find it too. When the framework refuses the
 // module, its resources stay out of the search and the load goes on.
-void joinResourceSearch(ModuleState& state)
-{
+void joinResourceSearch(ModuleState& state) {
     if (!AfxInitExtensionModule(state.extensionModule, state.instance)) {
         return;
     }
@@ -29,21 +28,19 @@ void joinResourceSearch(ModuleState& state)
     state.resourceSearchEntry = std::make_unique<CDynLinkLibrary>(state.extensionModule, FALSE);
 }
 
-void addCommand()
-{
+void addCommand() {
     // A missing string gives the empty text, and the command is registered without a local
     // name. The stack copies the names, so the text need not outlive the call.
     const std::wstring localName = AfxLoadString(IDS_DWGPROPS_LOCAL_NAME);
     if (KxEdCommandStack* commands = typedLookup<KxEdCommandStack>(kCommandStackKey)) {
-        commands->addCommand(kCommandGroup, kCommandGlobalName, localName.c_str(), 0, DwgPropsCommand,
-                             nullptr, -1, nullptr, nullptr);
+        commands->addCommand(kCommandGroup, kCommandGlobalName, localName.c_str(), 0, DwgPropsCommand, nullptr, -1,
+                             nullptr, nullptr);
     }
 }
 
 }  // namespace
 
-KxRx::AppRetCode loadModule(void* application)
-{
+KxRx::AppRetCode loadModule(void* application) {
     ModuleState& state = moduleState();
     if (state.resourceLibrary) {
         return KxRx::kRetError;

@@ -8,8 +8,7 @@ namespace {
 ModuleState g_moduleState;
 }  // namespace
 
-ModuleState& moduleState()
-{
+ModuleState& moduleState() {
     return g_moduleState;
 }
 

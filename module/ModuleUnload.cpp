@@ -7,8 +7,7 @@
 
 namespace vorlik {
 
-KxRx::AppRetCode unloadModule()
-{
+KxRx::AppRetCode unloadModule() {
     ModuleState& state = moduleState();
     if (KxEditor* editor = typedLookup<KxEditor>(kEditorKey)) {
         editor->removeReactor(&state.saveHook);

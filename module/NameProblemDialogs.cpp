@@ -18,8 +18,7 @@ void ShowInvalidNameEmptyNameDialog(const std::wstring& title, const std::wstrin
 }
 
 void ShowInvalidNameUnsupportedCharacters(const std::wstring& title, const std::wstring& text, HWND owner) {
-    CKxStandardTaskDialog::ShowInvalidNameUnsupportedCharacters(title.c_str(), text.c_str(),
-                                                                CWnd::FromHandle(owner));
+    CKxStandardTaskDialog::ShowInvalidNameUnsupportedCharacters(title.c_str(), text.c_str(), CWnd::FromHandle(owner));
 }
 
 void ShowDuplicateNameErrorDialog(const std::wstring& title, const std::wstring& name, HWND owner) {

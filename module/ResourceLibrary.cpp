@@ -5,8 +5,7 @@ namespace vorlik {
 namespace {
 
 // The module's full path; long paths are read with a growing buffer.
-std::wstring modulePath(HINSTANCE module)
-{
+std::wstring modulePath(HINSTANCE module) {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
         const DWORD length = GetModuleFileNameW(module, path.data(), static_cast<DWORD>(path.size()));
@@ -26,8 +25,7 @@ std::wstring modulePath(HINSTANCE module)
 
 }  // namespace
 
-std::wstring resourceLibraryPath(HINSTANCE module)
-{
+std::wstring resourceLibraryPath(HINSTANCE module) {
     if (module == nullptr) {
         return {};
     }
@@ -41,8 +39,7 @@ std::wstring resourceLibraryPath(HINSTANCE module)
     return path;
 }
 
-LibraryHandle loadResourceLibrary(HINSTANCE module)
-{
+LibraryHandle loadResourceLibrary(HINSTANCE module) {
     const std::wstring path = resourceLibraryPath(module);
     if (path.empty()) {
         return LibraryHandle{};

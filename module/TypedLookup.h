@@ -7,8 +7,7 @@ namespace vorlik {
 // derives from it; otherwise null. The registry is asked again at every call: the host may
 // replace an entry at any time, so no answer is kept.
 template <class T>
-T* typedLookup(const wchar_t* key)
-{
+T* typedLookup(const wchar_t* key) {
     KxRxDictionary* registry = kxrxSysRegistry();
     if (registry == nullptr) {
         return nullptr;

@@ -18,8 +18,8 @@ bool SameName(std::wstring_view a, std::wstring_view b) {
     if (a.size() != b.size()) {
         return false;
     }
-    return a.empty() || CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(),
-                                             static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
+    return a.empty() || CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()),
+                                             TRUE) == CSTR_EQUAL;
 }
 
 std::wstring_view TrimWhiteSpace(std::wstring_view text) {
@@ -34,8 +34,7 @@ std::wstring_view TrimWhiteSpace(std::wstring_view text) {
 
 }  // namespace
 
-int FindDuplicateName(std::span<const std::wstring> names, std::wstring_view candidate,
-                      int excludedRow) {
+int FindDuplicateName(std::span<const std::wstring> names, std::wstring_view candidate, int excludedRow) {
     for (std::size_t row = 0; row < names.size(); ++row) {
         if (static_cast<int>(row) != excludedRow && SameName(names[row], candidate)) {
             return static_cast<int>(row);
@@ -44,23 +43,22 @@ int FindDuplicateName(std::span<const std::wstring> names, std::wstring_view can
     return -1;
 }
 
-CustomNameVerdict CheckCustomPropertyName(std::wstring_view text,
-                                          std::span<const std::wstring> names) {
+CustomNameVerdict CheckCustomPropertyName(std::wstring_view text, std::span<const std::wstring> names) {
     CustomNameVerdict verdict{CustomNameCheck::kNameOk, std::wstring(TrimWhiteSpace(text))};
     // Without summary information the host judges the form of the name only; uniqueness is
     // decided against the list, the working copy, never against the stored entries.
     switch (kxdbValidateCustomSummaryInfoKey(verdict.name.c_str(), nullptr)) {
-    case Kx::eOk:
-        if (FindDuplicateName(names, verdict.name, kNoExcludedRow) >= 0) {
-            verdict.check = CustomNameCheck::kNameDuplicate;
-        }
-        break;
-    case Kx::eEmptyName:
-        verdict.check = CustomNameCheck::kNameEmpty;
-        break;
-    default:
-        verdict.check = CustomNameCheck::kNameUnsupportedCharacters;
-        break;
+        case Kx::eOk:
+            if (FindDuplicateName(names, verdict.name, kNoExcludedRow) >= 0) {
+                verdict.check = CustomNameCheck::kNameDuplicate;
+            }
+            break;
+        case Kx::eEmptyName:
+            verdict.check = CustomNameCheck::kNameEmpty;
+            break;
+        default:
+            verdict.check = CustomNameCheck::kNameUnsupportedCharacters;
+            break;
     }
     return verdict;
 }

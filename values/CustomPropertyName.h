@@ -17,8 +17,7 @@ constexpr int kNoExcludedRow = -1;
 
 // The lowest row whose name equals candidate without regard to letter case, the excluded row
 // skipped; -1 when there is none. Names are compared as they stand, nothing trimmed.
-int FindDuplicateName(std::span<const std::wstring> names, std::wstring_view candidate,
-                      int excludedRow);
+int FindDuplicateName(std::span<const std::wstring> names, std::wstring_view candidate, int excludedRow);
 
 struct CustomNameVerdict {
     CustomNameCheck check;
@@ -28,5 +27,4 @@ struct CustomNameVerdict {
 // The full check of a new name: trimmed, judged by the host as a custom summary-information
 // key, then looked up among the existing names. The host's judgement comes first, so a name
 // both malformed and present is reported as malformed.
-CustomNameVerdict CheckCustomPropertyName(std::wstring_view text,
-                                          std::span<const std::wstring> names);
+CustomNameVerdict CheckCustomPropertyName(std::wstring_view text, std::span<const std::wstring> names);

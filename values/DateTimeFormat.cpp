@@ -47,8 +47,7 @@ std::wstring FormatFileTime(const FILETIME& fileTime, const wchar_t* localeName)
     // time's own date; FileTimeToLocalFileTime would apply today's offset to every date.
     SYSTEMTIME utc{};
     SYSTEMTIME local{};
-    if (!FileTimeToSystemTime(&fileTime, &utc) ||
-        !SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local)) {
+    if (!FileTimeToSystemTime(&fileTime, &utc) || !SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local)) {
         return std::wstring();
     }
     return FormatDateAndTime(local, !IsMidnight(local), localeName);

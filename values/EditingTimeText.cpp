@@ -20,8 +20,7 @@ constexpr std::int64_t kMinutesPerDay = 1440;
 // off would show one minute too few.
 std::int64_t WholeMinutes(const KxDbDate& editingTime) {
     const std::int64_t milliseconds = std::llround(editingTime.julianFraction() * kMillisecondsPerDay);
-    return std::int64_t{editingTime.wholeDays()} * kMinutesPerDay +
-           milliseconds / kMillisecondsPerMinute;
+    return std::int64_t{editingTime.wholeDays()} * kMinutesPerDay + milliseconds / kMillisecondsPerMinute;
 }
 
 int AsArgument(std::int64_t value) {
@@ -40,14 +39,20 @@ std::wstring FormatEditingTime(const KxDbDate& editingTime) {
     const int rest = static_cast<int>(minutes % 60);
     if (hours == 1) {
         switch (rest) {
-        case 0: return LoadValueString(IDS_TIME_ONE_HOUR);
-        case 1: return LoadValueString(IDS_TIME_ONE_HOUR_ONE_MIN);
-        default: return FormatValueString(IDS_TIME_ONE_HOUR_MINS, {rest});
+            case 0:
+                return LoadValueString(IDS_TIME_ONE_HOUR);
+            case 1:
+                return LoadValueString(IDS_TIME_ONE_HOUR_ONE_MIN);
+            default:
+                return FormatValueString(IDS_TIME_ONE_HOUR_MINS, {rest});
         }
     }
     switch (rest) {
-    case 0: return FormatValueString(IDS_TIME_HOURS, {hours});
-    case 1: return FormatValueString(IDS_TIME_HOURS_ONE_MIN, {hours});
-    default: return FormatValueString(IDS_TIME_HOURS_MINS, {hours, rest});
+        case 0:
+            return FormatValueString(IDS_TIME_HOURS, {hours});
+        case 1:
+            return FormatValueString(IDS_TIME_HOURS_ONE_MIN, {hours});
+        default:
+            return FormatValueString(IDS_TIME_HOURS_MINS, {hours, rest});
     }
 }

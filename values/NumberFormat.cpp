@@ -21,8 +21,7 @@ void ReadLocaleText(const wchar_t* localeName, LCTYPE type, std::array<wchar_t, 
 
 // Formats plain digits (optional minus, '.' as decimal point) in the locale's number format
 // with the given decimals into area, which is cleared first.
-const wchar_t* FormatDigits(const std::wstring& digits, UINT decimals, const wchar_t* localeName,
-                            ResultArea& area) {
+const wchar_t* FormatDigits(const std::wstring& digits, UINT decimals, const wchar_t* localeName, ResultArea& area) {
     area.fill(L'\0');
 
     std::array<wchar_t, kNumberTextLength> grouping{};

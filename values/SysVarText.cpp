@@ -28,25 +28,25 @@ const wchar_t* SysVarText(const wchar_t* name) {
         return g_text;
     }
     switch (result.restype) {
-    case RTREAL:
-        kxdbRToS(result.resval.rreal, -1, -1, g_text, kSysVarTextLength);
-        break;
-    case RTANG:
-        kxdbAngToS(result.resval.rreal, -1, -1, g_text, kSysVarTextLength);
-        break;
-    case RTSHORT:
-        std::swprintf(g_text, kSysVarTextLength, L"%d", static_cast<int>(result.resval.rint));
-        break;
-    case RTLONG:
-        std::swprintf(g_text, kSysVarTextLength, L"%ld", static_cast<long>(result.resval.rlong));
-        break;
-    case RTSTR: {
-        const Kx::KorxText value(result.resval.rstring);
-        CopyWhole(value.get());
-        break;
-    }
-    default:
-        break;
+        case RTREAL:
+            kxdbRToS(result.resval.rreal, -1, -1, g_text, kSysVarTextLength);
+            break;
+        case RTANG:
+            kxdbAngToS(result.resval.rreal, -1, -1, g_text, kSysVarTextLength);
+            break;
+        case RTSHORT:
+            std::swprintf(g_text, kSysVarTextLength, L"%d", static_cast<int>(result.resval.rint));
+            break;
+        case RTLONG:
+            std::swprintf(g_text, kSysVarTextLength, L"%ld", static_cast<long>(result.resval.rlong));
+            break;
+        case RTSTR: {
+            const Kx::KorxText value(result.resval.rstring);
+            CopyWhole(value.get());
+            break;
+        }
+        default:
+            break;
     }
     // The host's conversions promise a terminated text; the buffer is shared by every caller,
     // so it stays terminated even if one does not keep that promise.

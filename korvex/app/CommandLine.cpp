@@ -7,7 +7,9 @@
 namespace korvex::app {
 namespace {
 
-bool isBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
+bool isBlank(wchar_t c) {
+    return c == L' ' || c == L'\t';
+}
 
 std::wstring trimmed(const std::wstring& text) {
     std::size_t begin = 0;
@@ -156,6 +158,8 @@ CommandResult CommandLine::close(const std::optional<std::wstring>&) {
     return report(true, L"Closed " + name + L".");
 }
 
-CommandResult CommandLine::quit(const std::optional<std::wstring>&) { return CommandResult::quit; }
+CommandResult CommandLine::quit(const std::optional<std::wstring>&) {
+    return CommandResult::quit;
+}
 
 }  // namespace korvex::app

@@ -37,6 +37,8 @@ void Console::error(const std::wstring& text) {
     }
 }
 
-void Console::copyTo(std::function<void(const std::wstring&)> sink) { m_sink = std::move(sink); }
+void Console::copyTo(std::function<void(const std::wstring&)> sink) {
+    m_sink = std::move(sink);
+}
 
 }  // namespace korvex::app

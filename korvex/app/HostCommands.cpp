@@ -18,7 +18,8 @@ Outcome listDrawings() {
     std::wstring text = L"Open drawings (* the working one):";
     for (std::size_t i = 0; i < drawings.size(); ++i) {
         const bool working = drawings[i] == Documents::instance().working();
-        text += L"\r\n" + std::wstring(working ? L"* " : L"  ") + std::to_wstring(i + 1) + L" " + described(*drawings[i]);
+        text +=
+            L"\r\n" + std::wstring(working ? L"* " : L"  ") + std::to_wstring(i + 1) + L" " + described(*drawings[i]);
     }
     return Outcome::success(text);
 }

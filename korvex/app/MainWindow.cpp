@@ -149,7 +149,7 @@ void MainWindow::layOut(int width, int height) {
     ::MoveWindow(m_history, kMargin, kMargin, width - 2 * kMargin, commandTop - 2 * kMargin, TRUE);
     ::MoveWindow(m_prompt, kMargin, commandTop, kPromptWidth, kLineHeight, TRUE);
     ::MoveWindow(m_commandLine, kMargin + kPromptWidth, commandTop, width - 2 * kMargin - kPromptWidth, kLineHeight,
-               TRUE);
+                 TRUE);
 }
 
 void MainWindow::OnSize(UINT, int cx, int cy) {

@@ -31,7 +31,9 @@ std::wstring addedCommands(const std::vector<std::wstring>& before) {
 
 }  // namespace
 
-ModuleHost::~ModuleHost() { unloadAll(); }
+ModuleHost::~ModuleHost() {
+    unloadAll();
+}
 
 ModuleHost::Modules::iterator ModuleHost::find(const std::wstring& name) {
     return std::find_if(m_modules.begin(), m_modules.end(), [&](const std::unique_ptr<Module>& module) {

@@ -167,7 +167,9 @@ int wmain(int argc, wchar_t** argv) {
     try {
         return run(argc, argv);
     } catch (const std::exception& error) {
-        korvex::app::Console().error(L"korvex: internal error: " + std::wstring(error.what(), error.what() + std::char_traits<char>::length(error.what())));
+        korvex::app::Console().error(
+            L"korvex: internal error: " +
+            std::wstring(error.what(), error.what() + std::char_traits<char>::length(error.what())));
         return 2;
     }
 }

@@ -45,9 +45,13 @@ bool setLocked(const wchar_t* call, void* appId, bool locked) {
 
 }  // namespace
 
-void loaded(void* appId) { states()[appId] = State{}; }
+void loaded(void* appId) {
+    states()[appId] = State{};
+}
 
-void unloaded(void* appId) { states().erase(appId); }
+void unloaded(void* appId) {
+    states().erase(appId);
+}
 
 bool isLocked(void* appId) {
     const State* state = find(appId);

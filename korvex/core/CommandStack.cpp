@@ -8,28 +8,29 @@
 namespace korvex {
 namespace {
 
-std::wstring copyOf(const wchar_t* text) { return text != nullptr ? text : L""; }
+std::wstring copyOf(const wchar_t* text) {
+    return text != nullptr ? text : L"";
+}
 
 }  // namespace
 
-CommandStack& CommandStack::instance() { return *systemObjects().commands; }
+CommandStack& CommandStack::instance() {
+    return *systemObjects().commands;
+}
 
 Kx::ErrorStatus CommandStack::addCommand(const wchar_t* cmdGroupName, const wchar_t* cmdGlobalName,
-                                         const wchar_t* cmdLocalName, int commandFlags,
-                                         KxRxFunctionPtr functionAddr, KxEdUIContext*, int fcode,
-                                         HINSTANCE, KxEdCommand** cmdPtrRet) {
-    Command command{copyOf(cmdGroupName), copyOf(cmdGlobalName), copyOf(cmdLocalName), commandFlags,
-                    functionAddr};
-    journal::record(L"addCommand", {command.group, command.globalName, command.localName,
-                                    std::to_wstring(commandFlags), std::to_wstring(fcode)});
+                                         const wchar_t* cmdLocalName, int commandFlags, KxRxFunctionPtr functionAddr,
+                                         KxEdUIContext*, int fcode, HINSTANCE, KxEdCommand** cmdPtrRet) {
+    Command command{copyOf(cmdGroupName), copyOf(cmdGlobalName), copyOf(cmdLocalName), commandFlags, functionAddr};
+    journal::record(L"addCommand", {command.group, command.globalName, command.localName, std::to_wstring(commandFlags),
+                                    std::to_wstring(fcode)});
     if (cmdPtrRet != nullptr) {
         *cmdPtrRet = nullptr;
     }
     if (command.group.empty() || command.globalName.empty() || functionAddr == nullptr) {
         return Kx::eInvalidInput;
     }
-    if (find(command.globalName) != nullptr ||
-        (!command.localName.empty() && find(command.localName) != nullptr)) {
+    if (find(command.globalName) != nullptr || (!command.localName.empty() && find(command.localName) != nullptr)) {
         return Kx::eDuplicateKey;
     }
     m_commands.push_back(std::move(command));
@@ -69,6 +70,8 @@ bool CommandStack::run(const std::wstring& name) {
     return true;
 }
 
-const std::vector<CommandStack::Command>& CommandStack::commands() const { return m_commands; }
+const std::vector<CommandStack::Command>& CommandStack::commands() const {
+    return m_commands;
+}
 
 }  // namespace korvex

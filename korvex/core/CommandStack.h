@@ -20,10 +20,10 @@ public:
     // The one stack, also held by the system registry under "KORX_REGISTERED_COMMANDS".
     static CommandStack& instance();
 
-    Kx::ErrorStatus addCommand(const wchar_t* cmdGroupName, const wchar_t* cmdGlobalName,
-                               const wchar_t* cmdLocalName, int commandFlags, KxRxFunctionPtr functionAddr,
-                               KxEdUIContext* uiContext = nullptr, int fcode = -1,
-                               HINSTANCE hResourceHandle = nullptr, KxEdCommand** cmdPtrRet = nullptr) override;
+    Kx::ErrorStatus addCommand(const wchar_t* cmdGroupName, const wchar_t* cmdGlobalName, const wchar_t* cmdLocalName,
+                               int commandFlags, KxRxFunctionPtr functionAddr, KxEdUIContext* uiContext = nullptr,
+                               int fcode = -1, HINSTANCE hResourceHandle = nullptr,
+                               KxEdCommand** cmdPtrRet = nullptr) override;
     Kx::ErrorStatus removeGroup(const wchar_t* groupName) override;
 
     // The command with this global or local name, or null.

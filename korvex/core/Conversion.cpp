@@ -49,7 +49,9 @@ int deliver(const std::wstring& text, wchar_t* buffer, std::size_t bufferLength)
     return RTNORM;
 }
 
-bool validPrecision(int precision) { return precision >= 0 && precision <= kLargestPrecision; }
+bool validPrecision(int precision) {
+    return precision >= 0 && precision <= kLargestPrecision;
+}
 
 // A system variable that stands in for an argument of -1, with its value at start.
 struct Setting {

@@ -5,7 +5,9 @@
 namespace korvex {
 namespace {
 
-std::wstring keyText(const wchar_t* key) { return key != nullptr ? key : L""; }
+std::wstring keyText(const wchar_t* key) {
+    return key != nullptr ? key : L"";
+}
 
 }  // namespace
 
@@ -34,8 +36,12 @@ KxRxObject* Dictionary::remove(const wchar_t* key) {
     return object;
 }
 
-bool Dictionary::has(const wchar_t* key) const { return m_entries.contains(keyText(key)); }
+bool Dictionary::has(const wchar_t* key) const {
+    return m_entries.contains(keyText(key));
+}
 
-int Dictionary::numEntries() const { return static_cast<int>(m_entries.size()); }
+int Dictionary::numEntries() const {
+    return static_cast<int>(m_entries.size());
+}
 
 }  // namespace korvex

@@ -10,7 +10,9 @@
 namespace korvex {
 namespace {
 
-std::wstring quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
+std::wstring quoted(const std::wstring& text) {
+    return L"\"" + text + L"\"";
+}
 
 }  // namespace
 
@@ -123,7 +125,9 @@ std::vector<Drawing*> Documents::list() const {
     return drawings;
 }
 
-Drawing* Documents::working() const { return m_working; }
+Drawing* Documents::working() const {
+    return m_working;
+}
 
 void Documents::makeWorking(Drawing& drawing) {
     if (find(&drawing) != nullptr) {

@@ -62,13 +62,21 @@ Kx::ErrorStatus Drawing::setHyperlinkBase(const wchar_t* hyperlinkBase) {
     return Kx::eOk;
 }
 
-const DrawingData& Drawing::data() const { return m_data; }
+const DrawingData& Drawing::data() const {
+    return m_data;
+}
 
-void Drawing::setSummary(const SummaryData& summary) { m_data.summary = summary; }
+void Drawing::setSummary(const SummaryData& summary) {
+    m_data.summary = summary;
+}
 
-const std::wstring& Drawing::path() const { return m_path; }
+const std::wstring& Drawing::path() const {
+    return m_path;
+}
 
-const std::wstring& Drawing::fileName() const { return m_fileName; }
+const std::wstring& Drawing::fileName() const {
+    return m_fileName;
+}
 
 std::wstring Drawing::folder() const {
     if (!m_path.empty()) {
@@ -87,7 +95,9 @@ std::wstring Drawing::folder() const {
     return current;
 }
 
-const std::wstring& Drawing::journalName() const { return m_journalName; }
+const std::wstring& Drawing::journalName() const {
+    return m_journalName;
+}
 
 DrawingData Drawing::stampedForSave() const {
     DrawingData stamped = m_data;

@@ -34,10 +34,9 @@ constexpr const char* kSavedByMaker = "savedByMaker";
 constexpr const char* kName = "name";
 constexpr const char* kValue = "value";
 
-constexpr const char* kTopLevel[] = {kFormat,   kVersionKey, kTitle,   kSubject,     kAuthor,
-                                     kKeywords, kComments,   kLastSavedBy, kRevisionNumber, kHyperlinkBase,
-                                     kCustom,   kCreated,    kUpdated, kEditingTime, kSavedByApplication,
-                                     kSavedByMaker};
+constexpr const char* kTopLevel[] = {
+    kFormat,         kVersionKey,    kTitle,  kSubject, kAuthor,  kKeywords,    kComments,           kLastSavedBy,
+    kRevisionNumber, kHyperlinkBase, kCustom, kCreated, kUpdated, kEditingTime, kSavedByApplication, kSavedByMaker};
 constexpr const char* kEntryMembers[] = {kName, kValue};
 
 constexpr std::uint64_t kLargestFile = 256ull * 1024 * 1024;
@@ -50,7 +49,9 @@ struct Malformed {
     std::wstring reason;
 };
 
-std::wstring wide(const char* ascii) { return fromUtf8(ascii).value_or(L""); }
+std::wstring wide(const char* ascii) {
+    return fromUtf8(ascii).value_or(L"");
+}
 
 std::wstring textOf(const Json& value, const std::wstring& where) {
     if (!value.is_string()) {
@@ -101,7 +102,9 @@ std::string dateText(const KxDbDate& date) {
     return text;
 }
 
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool isLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int daysInMonth(int year, int month) {
     static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -158,8 +161,7 @@ std::int64_t editingTimeOf(const Json& object) {
     const std::int64_t milliseconds = found->is_number_integer() ? found->get<std::int64_t>() : -1;
     const std::int64_t longest = KxDbDate::fromDuration(INT64_MAX).totalMilliseconds();
     if (milliseconds < 0 || milliseconds > longest) {
-        throw Malformed{L"\"editingTime\" is not a whole number of milliseconds from 0 to " +
-                        std::to_wstring(longest)};
+        throw Malformed{L"\"editingTime\" is not a whole number of milliseconds from 0 to " + std::to_wstring(longest)};
     }
     return milliseconds;
 }
@@ -224,7 +226,9 @@ DrawingData dataOf(const Json& root) {
     return data;
 }
 
-Json dateJson(const KxDbDate& date) { return date == KxDbDate() ? Json(nullptr) : Json(dateText(date)); }
+Json dateJson(const KxDbDate& date) {
+    return date == KxDbDate() ? Json(nullptr) : Json(dateText(date));
+}
 
 Json parsedJson(std::string_view text) {
     return Json::parse(text, [](int depth, Json::parse_event_t event, Json&) {
@@ -334,8 +338,8 @@ Outcome write(const std::wstring& path, const DrawingData& data) {
     bool written = false;
     DWORD error = ERROR_SUCCESS;
     {
-        const FileHandle file(CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                                          nullptr));
+        const FileHandle file(
+            CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
         written = file.valid() && writeAll(file.get(), bytes);
         error = GetLastError();
     }

@@ -14,7 +14,9 @@ std::wstring reactorText(const KxEditorReactor* reactor) {
 
 }  // namespace
 
-Editor& Editor::instance() { return *systemObjects().editor; }
+Editor& Editor::instance() {
+    return *systemObjects().editor;
+}
 
 void Editor::addReactor(KxEditorReactor* reactor) {
     journal::record(L"addReactor", {reactorText(reactor)});

@@ -45,6 +45,8 @@ void advance(std::int64_t milliseconds) {
     }
 }
 
-void useReal() { frozen() = Frozen{}; }
+void useReal() {
+    frozen() = Frozen{};
+}
 
 }  // namespace korvex::clock

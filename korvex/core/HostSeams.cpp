@@ -29,17 +29,29 @@ void restoreRegistry() {
 
 }  // namespace
 
-void failSummaryInfo(SummaryInfoFailure failure) { seamState().summaryInfoFailure = failure; }
+void failSummaryInfo(SummaryInfoFailure failure) {
+    seamState().summaryInfoFailure = failure;
+}
 
-void failCommit(bool fail) { seamState().commitFails = fail; }
+void failCommit(bool fail) {
+    seamState().commitFails = fail;
+}
 
-void makeUnreadable(const std::wstring& variable, bool unreadable) { variables::makeUnreadable(variable, unreadable); }
+void makeUnreadable(const std::wstring& variable, bool unreadable) {
+    variables::makeUnreadable(variable, unreadable);
+}
 
-void setLoginName(const std::wstring& name) { seamState().loginName = name; }
+void setLoginName(const std::wstring& name) {
+    seamState().loginName = name;
+}
 
-void forceKeyCheckStatus(Kx::ErrorStatus status) { seamState().keyCheckStatus = status; }
+void forceKeyCheckStatus(Kx::ErrorStatus status) {
+    seamState().keyCheckStatus = status;
+}
 
-void forceVariable(const std::wstring& name, const variables::Value& value) { variables::force(name, value); }
+void forceVariable(const std::wstring& name, const variables::Value& value) {
+    variables::force(name, value);
+}
 
 void placeForeignObject(const std::wstring& key) {
     SystemObjects& objects = systemObjects();
@@ -52,9 +64,13 @@ void placeForeignObject(const std::wstring& key) {
     }
 }
 
-void freezeClock(const KxDbDate& now) { clock::freeze(now); }
+void freezeClock(const KxDbDate& now) {
+    clock::freeze(now);
+}
 
-void advanceClock(std::int64_t milliseconds) { clock::advance(milliseconds); }
+void advanceClock(std::int64_t milliseconds) {
+    clock::advance(milliseconds);
+}
 
 void reset() {
     seamState() = SeamState{};

@@ -12,8 +12,8 @@ namespace korvex::seams {
 
 enum class SummaryInfoFailure {
     none,
-    refuse,              // kxdbGetSummaryInfo fails and hands out nothing
-    refuseHandingOut,    // kxdbGetSummaryInfo fails, yet hands out an object all the same
+    refuse,            // kxdbGetSummaryInfo fails and hands out nothing
+    refuseHandingOut,  // kxdbGetSummaryInfo fails, yet hands out an object all the same
 };
 KXCORE_API void failSummaryInfo(SummaryInfoFailure failure);
 // kxdbPutSummaryInfo fails and writes nothing.

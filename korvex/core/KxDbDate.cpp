@@ -45,7 +45,9 @@ KxDbDate KxDbDate::fromCalendar(short month, short day, short year, short hour, 
     return KxDbDate(julianDay, static_cast<double>(ms) / kMillisecondsPerDay);
 }
 
-KxDbDate KxDbDate::now() { return korvex::clock::now(); }
+KxDbDate KxDbDate::now() {
+    return korvex::clock::now();
+}
 
 KxDbDate KxDbDate::fromDuration(std::int64_t milliseconds) {
     // No shorter than nothing, no longer than the whole days a date counts.
@@ -75,11 +77,17 @@ void KxDbDate::getTime(short& hour, short& minute, short& second, short& millise
     millisecond = static_cast<short>(ms % 1000);
 }
 
-std::int32_t KxDbDate::julianDay() const { return m_julianDay; }
+std::int32_t KxDbDate::julianDay() const {
+    return m_julianDay;
+}
 
-double KxDbDate::julianFraction() const { return m_fraction; }
+double KxDbDate::julianFraction() const {
+    return m_fraction;
+}
 
-std::int32_t KxDbDate::wholeDays() const { return m_julianDay; }
+std::int32_t KxDbDate::wholeDays() const {
+    return m_julianDay;
+}
 
 std::int64_t KxDbDate::totalMilliseconds() const {
     return static_cast<std::int64_t>(m_julianDay) * kMillisecondsPerDay + millisecondsOf(m_fraction);

@@ -11,7 +11,9 @@
 namespace korvex::ownership {
 namespace {
 
-const wchar_t* functionName(Release r) { return r == Release::korxFree ? L"korx_free" : L"free"; }
+const wchar_t* functionName(Release r) {
+    return r == Release::korxFree ? L"korx_free" : L"free";
+}
 
 struct Record {
     std::wstring text;
@@ -35,7 +37,9 @@ Account& account() {
     return *theAccount;
 }
 
-std::wstring quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
+std::wstring quoted(const std::wstring& text) {
+    return L"\"" + text + L"\"";
+}
 
 }  // namespace
 

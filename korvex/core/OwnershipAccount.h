@@ -18,9 +18,9 @@ namespace korvex::ownership {
 enum class Release { korxFree, crtFree };
 
 struct TextState {
-    bool known = false;        // handed out by the host since the last reset
+    bool known = false;  // handed out by the host since the last reset
     Release expected = Release::crtFree;
-    int releases = 0;          // how often it was released, with either function
+    int releases = 0;  // how often it was released, with either function
     Release firstReleasedBy = Release::crtFree;
 };
 
@@ -28,7 +28,7 @@ struct KXCORE_API Report {
     std::size_t textsHandedOut = 0;
     std::vector<std::wstring> leakedTexts;  // still live, by their contents
     std::size_t liveSummaryInfos = 0;
-    std::vector<std::wstring> faults;       // double or mismatched releases, foreign pointers
+    std::vector<std::wstring> faults;  // double or mismatched releases, foreign pointers
 
     bool clean() const { return leakedTexts.empty() && liveSummaryInfos == 0 && faults.empty(); }
     std::wstring describe() const;

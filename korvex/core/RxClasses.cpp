@@ -5,12 +5,14 @@
 #include "host/KxRxDictionary.h"
 #include "host/KxRxService.h"
 
-#define KX_DEFINE_CLASS(Class, Parent)                          \
-    KxRxClass* Class::desc() {                                  \
-        static KxRxClass cls(L## #Class, Parent::desc());       \
-        return &cls;                                            \
-    }                                                           \
-    KxRxClass* Class::isA() const { return Class::desc(); }
+#define KX_DEFINE_CLASS(Class, Parent)                    \
+    KxRxClass* Class::desc() {                            \
+        static KxRxClass cls(L## #Class, Parent::desc()); \
+        return &cls;                                      \
+    }                                                     \
+    KxRxClass* Class::isA() const {                       \
+        return Class::desc();                             \
+    }
 
 KX_DEFINE_CLASS(KxRxDictionary, KxRxObject)
 KX_DEFINE_CLASS(KxRxService, KxRxObject)

@@ -2,9 +2,13 @@
 
 KxRxClass::KxRxClass(const wchar_t* name, const KxRxClass* parent) : m_name(name), m_parent(parent) {}
 
-const wchar_t* KxRxClass::name() const { return m_name; }
+const wchar_t* KxRxClass::name() const {
+    return m_name;
+}
 
-const KxRxClass* KxRxClass::myParent() const { return m_parent; }
+const KxRxClass* KxRxClass::myParent() const {
+    return m_parent;
+}
 
 bool KxRxClass::isDerivedFrom(const KxRxClass* other) const {
     for (const KxRxClass* cls = this; cls != nullptr; cls = cls->m_parent) {
@@ -22,15 +26,25 @@ KxRxClass* KxRxObject::desc() {
     return &cls;
 }
 
-KxRxClass* KxRxObject::isA() const { return desc(); }
+KxRxClass* KxRxObject::isA() const {
+    return desc();
+}
 
-KxRxObject* KxRxObject::clone() const { return nullptr; }
+KxRxObject* KxRxObject::clone() const {
+    return nullptr;
+}
 
-Kx::ErrorStatus KxRxObject::copyFrom(const KxRxObject*) { return Kx::eNotApplicable; }
+Kx::ErrorStatus KxRxObject::copyFrom(const KxRxObject*) {
+    return Kx::eNotApplicable;
+}
 
-bool KxRxObject::isEqualTo(const KxRxObject* other) const { return other == this; }
+bool KxRxObject::isEqualTo(const KxRxObject* other) const {
+    return other == this;
+}
 
-KxRx::Ordering KxRxObject::comparedTo(const KxRxObject*) const { return KxRx::kNotOrderable; }
+KxRx::Ordering KxRxObject::comparedTo(const KxRxObject*) const {
+    return KxRx::kNotOrderable;
+}
 
 KxRxObject* KxRxObject::subQueryX(const KxRxClass* protocolClass) const {
     return isKindOf(protocolClass) ? const_cast<KxRxObject*>(this) : nullptr;

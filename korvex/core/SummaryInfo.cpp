@@ -8,7 +8,9 @@ namespace {
 
 using ownership::Release;
 
-std::wstring argument(const wchar_t* text) { return text != nullptr ? text : L"(null)"; }
+std::wstring argument(const wchar_t* text) {
+    return text != nullptr ? text : L"(null)";
+}
 
 }  // namespace
 
@@ -16,7 +18,9 @@ SummaryInfo::SummaryInfo(Drawing& drawing) : m_data(drawing.data().summary), m_d
     ownership::summaryInfoCreated();
 }
 
-SummaryInfo::~SummaryInfo() { ownership::summaryInfoDeleted(); }
+SummaryInfo::~SummaryInfo() {
+    ownership::summaryInfoDeleted();
+}
 
 Kx::ErrorStatus SummaryInfo::get(const wchar_t* call, const std::wstring& field, wchar_t*& out) const {
     journal::record(call);
@@ -33,12 +37,24 @@ Kx::ErrorStatus SummaryInfo::set(const wchar_t* call, std::wstring& field, const
     return Kx::eOk;
 }
 
-Kx::ErrorStatus SummaryInfo::getTitle(wchar_t*& title) const { return get(L"getTitle", m_data.title, title); }
-Kx::ErrorStatus SummaryInfo::setTitle(const wchar_t* title) { return set(L"setTitle", m_data.title, title); }
-Kx::ErrorStatus SummaryInfo::getSubject(wchar_t*& subject) const { return get(L"getSubject", m_data.subject, subject); }
-Kx::ErrorStatus SummaryInfo::setSubject(const wchar_t* subject) { return set(L"setSubject", m_data.subject, subject); }
-Kx::ErrorStatus SummaryInfo::getAuthor(wchar_t*& author) const { return get(L"getAuthor", m_data.author, author); }
-Kx::ErrorStatus SummaryInfo::setAuthor(const wchar_t* author) { return set(L"setAuthor", m_data.author, author); }
+Kx::ErrorStatus SummaryInfo::getTitle(wchar_t*& title) const {
+    return get(L"getTitle", m_data.title, title);
+}
+Kx::ErrorStatus SummaryInfo::setTitle(const wchar_t* title) {
+    return set(L"setTitle", m_data.title, title);
+}
+Kx::ErrorStatus SummaryInfo::getSubject(wchar_t*& subject) const {
+    return get(L"getSubject", m_data.subject, subject);
+}
+Kx::ErrorStatus SummaryInfo::setSubject(const wchar_t* subject) {
+    return set(L"setSubject", m_data.subject, subject);
+}
+Kx::ErrorStatus SummaryInfo::getAuthor(wchar_t*& author) const {
+    return get(L"getAuthor", m_data.author, author);
+}
+Kx::ErrorStatus SummaryInfo::setAuthor(const wchar_t* author) {
+    return set(L"setAuthor", m_data.author, author);
+}
 Kx::ErrorStatus SummaryInfo::getKeywords(wchar_t*& keywords) const {
     return get(L"getKeywords", m_data.keywords, keywords);
 }
@@ -120,6 +136,8 @@ KxDbDatabase* SummaryInfo::database() const {
     return m_database;
 }
 
-const SummaryData& SummaryInfo::data() const { return m_data; }
+const SummaryData& SummaryInfo::data() const {
+    return m_data;
+}
 
 }  // namespace korvex

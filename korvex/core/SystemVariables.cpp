@@ -92,9 +92,13 @@ bool set(const std::wstring& name, const Value& value) {
     return true;
 }
 
-void resetToDefaults() { store().writable = defaults(); }
+void resetToDefaults() {
+    store().writable = defaults();
+}
 
-void force(const std::wstring& name, const Value& value) { store().forced[upper(name)] = value; }
+void force(const std::wstring& name, const Value& value) {
+    store().forced[upper(name)] = value;
+}
 
 void makeUnreadable(const std::wstring& name, bool unreadable) {
     if (unreadable) {

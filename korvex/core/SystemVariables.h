@@ -27,10 +27,10 @@ namespace korvex::variables {
 
 struct Value {
     short type = RTSHORT;
-    double real = 0.0;          // RTREAL, RTANG
-    short shortValue = 0;       // RTSHORT
-    std::int32_t longValue = 0; // RTLONG
-    std::wstring text;          // RTSTR
+    double real = 0.0;              // RTREAL, RTANG
+    short shortValue = 0;           // RTSHORT
+    std::int32_t longValue = 0;     // RTLONG
+    std::wstring text;              // RTSTR
     std::array<double, 3> point{};  // RT3DPOINT
 
     static Value ofReal(double v) { return {RTREAL, v, 0, 0, {}, {}}; }

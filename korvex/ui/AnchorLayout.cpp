@@ -52,14 +52,15 @@ void AnchorLayout::Place(HWND dialog, HDWP& batch, int controlId, const Entry& e
     const HWND control = GetDlgItem(dialog, controlId);
     if (!control || !batch) return;
     const RECT r = AnchoredRect(entry.initial, Growth(dialog), entry.anchor);
-    batch = DeferWindowPos(batch, control, nullptr, r.left, r.top, r.right - r.left,
-                           r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    batch = DeferWindowPos(batch, control, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                           SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void AnchorLayout::Apply(HWND dialog) const {
     if (!m_started || m_entries.empty()) return;
     HDWP batch = BeginDeferWindowPos(static_cast<int>(m_entries.size()));
-    for (const auto& [id, entry] : m_entries) Place(dialog, batch, id, entry);
+    for (const auto& [id, entry] : m_entries)
+        Place(dialog, batch, id, entry);
     if (batch) EndDeferWindowPos(batch);
     // Controls that moved leave their old place behind; one repaint of the whole dialog
     // is cheaper than tracking what each one uncovered.

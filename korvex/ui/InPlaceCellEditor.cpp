@@ -46,8 +46,7 @@ int ColumnCount(HWND list) {
 }
 
 bool CellExists(HWND list, int row, int column) {
-    return IsWindow(list) && row >= 0 && row < ListView_GetItemCount(list) && column >= 0 &&
-           column < ColumnCount(list);
+    return IsWindow(list) && row >= 0 && row < ListView_GetItemCount(list) && column >= 0 && column < ColumnCount(list);
 }
 
 // The cell's rectangle in the list's client area. For column 0 the list reports the whole
@@ -71,8 +70,7 @@ void ScrollCellIntoView(HWND list, int row, int column) {
 }
 
 // Sends the record to the list's parent; `text` null: no text (a cancelled edit).
-LRESULT Notify(HWND list, UINT message, UINT code, int row, int column, wchar_t* text,
-               size_t textCapacity) {
+LRESULT Notify(HWND list, UINT message, UINT code, int row, int column, wchar_t* text, size_t textCapacity) {
     NMLVDISPINFOW info{};
     info.hdr.hwndFrom = list;
     info.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(list));
@@ -117,11 +115,10 @@ bool InPlaceCellEditor::Begin(HWND list, int row, int column) {
     if (cell.right > client.right) cell.right = client.right;
     // The editor starts from the cell as it is now: the parent may have changed it as it
     // heard of the edit.
-    const HWND edit = CreateWindowExW(
-        0, L"EDIT", CellText(list, row, column).data(),
-        WS_CHILD | WS_BORDER | WS_CLIPSIBLINGS | ES_AUTOHSCROLL | ES_LEFT, cell.left, cell.top,
-        cell.right - cell.left, cell.bottom - cell.top, list, nullptr,
-        reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(list, GWLP_HINSTANCE)), nullptr);
+    const HWND edit = CreateWindowExW(0, L"EDIT", CellText(list, row, column).data(),
+                                      WS_CHILD | WS_BORDER | WS_CLIPSIBLINGS | ES_AUTOHSCROLL | ES_LEFT, cell.left,
+                                      cell.top, cell.right - cell.left, cell.bottom - cell.top, list, nullptr,
+                                      reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(list, GWLP_HINSTANCE)), nullptr);
     if (!edit) {
         Notify(list, WM_NOTIFY, LVN_ENDLABELEDITW, row, column, nullptr, 0);
         return false;
@@ -152,8 +149,8 @@ void InPlaceCellEditor::End(bool commit, bool takeBackFocus) {
     RemoveWindowSubclass(edit, EditProc, kSubclassId);
     DestroyWindow(edit);
 
-    const LRESULT accepted = Notify(list, WM_NOTIFY, LVN_ENDLABELEDITW, m_row, m_column,
-                                    commit ? text.data() : nullptr, text.size());
+    const LRESULT accepted =
+        Notify(list, WM_NOTIFY, LVN_ENDLABELEDITW, m_row, m_column, commit ? text.data() : nullptr, text.size());
     if (commit && accepted && CellExists(list, m_row, m_column)) {
         ListView_SetItemText(list, m_row, m_column, text.data());
     }
@@ -168,45 +165,45 @@ void InPlaceCellEditor::Abandon() {
 
 LRESULT InPlaceCellEditor::OnEditMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_GETDLGCODE:
-        // Enter, Escape and Tab belong to the editor, not to the dialog around the list.
-        return DefSubclassProc(edit, message, wParam, lParam) | DLGC_WANTALLKEYS;
-    case WM_KEYDOWN:
-        if (wParam == VK_RETURN) {
-            Commit();
-            return 0;
+        case WM_GETDLGCODE:
+            // Enter, Escape and Tab belong to the editor, not to the dialog around the list.
+            return DefSubclassProc(edit, message, wParam, lParam) | DLGC_WANTALLKEYS;
+        case WM_KEYDOWN:
+            if (wParam == VK_RETURN) {
+                Commit();
+                return 0;
+            }
+            if (wParam == VK_ESCAPE) {
+                Cancel();
+                return 0;
+            }
+            if (wParam == VK_TAB) {
+                const HWND list = m_list;
+                const int row = m_row;
+                const int next = m_column + (KeyDown(VK_SHIFT) ? -1 : 1);
+                Commit();
+                if (CellExists(list, row, next)) Begin(list, row, next);
+                return 0;
+            }
+            break;
+        case WM_CHAR:
+            // The characters of the keys above would only beep.
+            if (wParam == L'\r' || wParam == L'\x1b' || wParam == L'\t') return 0;
+            break;
+        case WM_KILLFOCUS: {
+            // The focus is on its way to another window; the edit ends without calling it back.
+            const LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
+            End(true, false);
+            return result;
         }
-        if (wParam == VK_ESCAPE) {
-            Cancel();
-            return 0;
-        }
-        if (wParam == VK_TAB) {
-            const HWND list = m_list;
-            const int row = m_row;
-            const int next = m_column + (KeyDown(VK_SHIFT) ? -1 : 1);
-            Commit();
-            if (CellExists(list, row, next)) Begin(list, row, next);
-            return 0;
-        }
-        break;
-    case WM_CHAR:
-        // The characters of the keys above would only beep.
-        if (wParam == L'\r' || wParam == L'\x1b' || wParam == L'\t') return 0;
-        break;
-    case WM_KILLFOCUS: {
-        // The focus is on its way to another window; the edit ends without calling it back.
-        const LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
-        End(true, false);
-        return result;
-    }
-    default:
-        break;
+        default:
+            break;
     }
     return DefSubclassProc(edit, message, wParam, lParam);
 }
 
-LRESULT CALLBACK InPlaceCellEditor::EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
-                                             UINT_PTR, DWORD_PTR refData) {
+LRESULT CALLBACK InPlaceCellEditor::EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                             DWORD_PTR refData) {
     try {
         return reinterpret_cast<InPlaceCellEditor*>(refData)->OnEditMessage(edit, message, wParam, lParam);
     } catch (...) {

@@ -18,17 +18,15 @@ int Show(KxStandardTaskDialogKind kind, const wchar_t* title, const wchar_t* tex
 
 }  // namespace
 
-int CKxStandardTaskDialog::ShowDuplicateNameErrorDialog(const wchar_t* title, const wchar_t* name,
-                                                        CWnd* parent) {
+int CKxStandardTaskDialog::ShowDuplicateNameErrorDialog(const wchar_t* title, const wchar_t* name, CWnd* parent) {
     return Show(KxStandardTaskDialogKind::DuplicateName, title, name, parent);
 }
 
-int CKxStandardTaskDialog::ShowInvalidNameEmptyNameDialog(const wchar_t* title, const wchar_t* text,
-                                                          CWnd* parent) {
+int CKxStandardTaskDialog::ShowInvalidNameEmptyNameDialog(const wchar_t* title, const wchar_t* text, CWnd* parent) {
     return Show(KxStandardTaskDialogKind::EmptyName, title, text, parent);
 }
 
-int CKxStandardTaskDialog::ShowInvalidNameUnsupportedCharacters(const wchar_t* title,
-                                                                const wchar_t* text, CWnd* parent) {
+int CKxStandardTaskDialog::ShowInvalidNameUnsupportedCharacters(const wchar_t* title, const wchar_t* text,
+                                                                CWnd* parent) {
     return Show(KxStandardTaskDialogKind::UnsupportedCharacters, title, text, parent);
 }

@@ -8,8 +8,7 @@ extern "C" IMAGE_DOS_HEADER __ImageBase;
 std::wstring OwnString(unsigned id) {
     const wchar_t* text = nullptr;
     // A buffer size of 0 asks for a pointer to the read-only resource text itself.
-    const int length = LoadStringW(reinterpret_cast<HINSTANCE>(&__ImageBase), id,
-                                   reinterpret_cast<LPWSTR>(&text), 0);
+    const int length = LoadStringW(reinterpret_cast<HINSTANCE>(&__ImageBase), id, reinterpret_cast<LPWSTR>(&text), 0);
     return length > 0 && text ? std::wstring(text, static_cast<size_t>(length)) : std::wstring();
 }
 

@@ -16,8 +16,8 @@ using TaskDialogIndirectFn = HRESULT(WINAPI*)(const TASKDIALOGCONFIG*, int*, int
 TaskDialogIndirectFn FindTaskDialogIndirect() {
     static const TaskDialogIndirectFn found = [] {
         const HMODULE comctl = LoadLibraryW(L"comctl32.dll");
-        return comctl ? reinterpret_cast<TaskDialogIndirectFn>(reinterpret_cast<void*>(
-                            GetProcAddress(comctl, "TaskDialogIndirect")))
+        return comctl ? reinterpret_cast<TaskDialogIndirectFn>(
+                            reinterpret_cast<void*>(GetProcAddress(comctl, "TaskDialogIndirect")))
                       : nullptr;
     }();
     return found;
@@ -30,13 +30,13 @@ struct Texts {
 
 Texts Compose(const KxStandardTaskDialogRequest& request) {
     switch (request.kind) {
-    case KxStandardTaskDialogKind::DuplicateName:
-        return {OwnString(IDS_KXUI_DUPLICATE_NAME_INSTRUCTION),
-                OwnStringWith(IDS_KXUI_DUPLICATE_NAME_CONTENT, request.text)};
-    case KxStandardTaskDialogKind::EmptyName:
-        return {OwnString(IDS_KXUI_EMPTY_NAME_INSTRUCTION), request.text};
-    case KxStandardTaskDialogKind::UnsupportedCharacters:
-        return {OwnString(IDS_KXUI_UNSUPPORTED_CHARACTERS_INSTRUCTION), request.text};
+        case KxStandardTaskDialogKind::DuplicateName:
+            return {OwnString(IDS_KXUI_DUPLICATE_NAME_INSTRUCTION),
+                    OwnStringWith(IDS_KXUI_DUPLICATE_NAME_CONTENT, request.text)};
+        case KxStandardTaskDialogKind::EmptyName:
+            return {OwnString(IDS_KXUI_EMPTY_NAME_INSTRUCTION), request.text};
+        case KxStandardTaskDialogKind::UnsupportedCharacters:
+            return {OwnString(IDS_KXUI_UNSUPPORTED_CHARACTERS_INSTRUCTION), request.text};
     }
     return {};
 }
@@ -79,8 +79,7 @@ public:
             TASKDIALOGCONFIG config{};
             config.cbSize = sizeof(config);
             config.hwndParent = request.owner;
-            config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION |
-                             (request.owner ? TDF_POSITION_RELATIVE_TO_WINDOW : 0);
+            config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | (request.owner ? TDF_POSITION_RELATIVE_TO_WINDOW : 0);
             config.dwCommonButtons = TDCBF_OK_BUTTON;
             config.pszWindowTitle = request.title.c_str();
             config.pszMainIcon = TD_ERROR_ICON;
@@ -90,8 +89,7 @@ public:
             if (SUCCEEDED(taskDialogIndirect(&config, &button, nullptr, nullptr))) return button;
         }
         const std::wstring message = texts.instruction + L"\n\n" + texts.content;
-        return MessageBoxW(request.owner, message.c_str(), request.title.c_str(),
-                           MB_OK | MB_ICONERROR);
+        return MessageBoxW(request.owner, message.c_str(), request.title.c_str(), MB_OK | MB_ICONERROR);
     }
 };
 
@@ -100,7 +98,9 @@ KxUiTaskDialogPresenter* g_presenter = &g_hostPresenter;
 
 }  // namespace
 
-KxUiTaskDialogPresenter& CurrentTaskDialogPresenter() { return *g_presenter; }
+KxUiTaskDialogPresenter& CurrentTaskDialogPresenter() {
+    return *g_presenter;
+}
 
 KxUiTaskDialogPresenter* kxuiSetTaskDialogPresenter(KxUiTaskDialogPresenter* presenter) {
     KxUiTaskDialogPresenter* previous = g_presenter;

@@ -41,13 +41,21 @@ CZoUiBaseDialog::CZoUiBaseDialog(UINT nIDTemplate, CWnd* pParent, HINSTANCE hRes
 
 CZoUiBaseDialog::~CZoUiBaseDialog() = default;
 
-void CZoUiBaseDialog::SetDialogName(const wchar_t* name) { m_dialogName = name ? name : L""; }
+void CZoUiBaseDialog::SetDialogName(const wchar_t* name) {
+    m_dialogName = name ? name : L"";
+}
 
-std::wstring CZoUiBaseDialog::GetDialogName() const { return m_dialogName; }
+std::wstring CZoUiBaseDialog::GetDialogName() const {
+    return m_dialogName;
+}
 
-void CZoUiBaseDialog::SetContextHelpPrefix(const wchar_t* prefix) { m_helpPrefix = prefix ? prefix : L""; }
+void CZoUiBaseDialog::SetContextHelpPrefix(const wchar_t* prefix) {
+    m_helpPrefix = prefix ? prefix : L"";
+}
 
-std::wstring CZoUiBaseDialog::GetContextHelpPrefix() const { return m_helpPrefix; }
+std::wstring CZoUiBaseDialog::GetContextHelpPrefix() const {
+    return m_helpPrefix;
+}
 
 std::wstring CZoUiBaseDialog::GetHelpTopic() const {
     if (m_helpPrefix.empty() || m_dialogName.empty()) return m_helpPrefix + m_dialogName;
@@ -74,13 +82,21 @@ BOOL CZoUiBaseDialog::Anchor(UINT nID, bool stretch, int x, const int* y) {
                : FALSE;
 }
 
-BOOL CZoUiBaseDialog::MoveControlX(UINT nID, int x) { return Anchor(nID, false, x, nullptr); }
+BOOL CZoUiBaseDialog::MoveControlX(UINT nID, int x) {
+    return Anchor(nID, false, x, nullptr);
+}
 
-BOOL CZoUiBaseDialog::StretchControlX(UINT nID, int x) { return Anchor(nID, true, x, nullptr); }
+BOOL CZoUiBaseDialog::StretchControlX(UINT nID, int x) {
+    return Anchor(nID, true, x, nullptr);
+}
 
-BOOL CZoUiBaseDialog::MoveControlXY(UINT nID, int x, int y) { return Anchor(nID, false, x, &y); }
+BOOL CZoUiBaseDialog::MoveControlXY(UINT nID, int x, int y) {
+    return Anchor(nID, false, x, &y);
+}
 
-BOOL CZoUiBaseDialog::StretchControlXY(UINT nID, int x, int y) { return Anchor(nID, true, x, &y); }
+BOOL CZoUiBaseDialog::StretchControlXY(UINT nID, int x, int y) {
+    return Anchor(nID, true, x, &y);
+}
 
 INT_PTR CZoUiBaseDialog::DoModal() {
     const ResourceHandleScope resources(m_hResource);
@@ -146,8 +162,8 @@ void CZoUiBaseDialog::OnGetMinMaxInfo(MINMAXINFO* lpMMI) {
 }
 
 BOOL CZoUiBaseDialog::PreTranslateMessage(MSG* pMsg) {
-    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F1 && !KeyDown(VK_CONTROL) &&
-        !KeyDown(VK_SHIFT) && !KeyDown(VK_MENU)) {
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F1 && !KeyDown(VK_CONTROL) && !KeyDown(VK_SHIFT) &&
+        !KeyDown(VK_MENU)) {
         ::SendMessageW(::GetAncestor(m_hWnd, GA_ROOT), WM_COMMAND, MAKEWPARAM(ID_HELP, BN_CLICKED), 0);
         return TRUE;
     }

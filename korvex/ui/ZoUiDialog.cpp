@@ -11,4 +11,6 @@ CZoUiDialog::CZoUiDialog(UINT nIDTemplate, CWnd* pParent, HINSTANCE hResource)
 
 CZoUiDialog::~CZoUiDialog() = default;
 
-void CZoUiDialog::OnShowWindow(BOOL, UINT) { Default(); }
+void CZoUiDialog::OnShowWindow(BOOL, UINT) {
+    Default();
+}

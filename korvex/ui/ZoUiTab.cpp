@@ -58,7 +58,9 @@ BOOL CZoUiTab::SetActiveTab(int index) {
     return TRUE;
 }
 
-int CZoUiTab::GetActiveTab() const { return m_hWnd ? GetCurSel() : -1; }
+int CZoUiTab::GetActiveTab() const {
+    return m_hWnd ? GetCurSel() : -1;
+}
 
 CZoUiTabChildDialog* CZoUiTab::GetPage(int index) const {
     return index >= 0 && index < GetPageCount() ? m_pages[static_cast<size_t>(index)] : nullptr;
@@ -115,9 +117,12 @@ void CZoUiTab::SelectByUser(int index) {
 BOOL CZoUiTab::TranslateSwitchKey(const MSG* pMsg) {
     if (pMsg->message != WM_KEYDOWN || !KeyDown(VK_CONTROL) || KeyDown(VK_MENU)) return FALSE;
     int step = 0;
-    if (pMsg->wParam == VK_TAB) step = KeyDown(VK_SHIFT) ? -1 : 1;
-    else if (pMsg->wParam == VK_NEXT) step = 1;
-    else if (pMsg->wParam == VK_PRIOR) step = -1;
+    if (pMsg->wParam == VK_TAB)
+        step = KeyDown(VK_SHIFT) ? -1 : 1;
+    else if (pMsg->wParam == VK_NEXT)
+        step = 1;
+    else if (pMsg->wParam == VK_PRIOR)
+        step = -1;
     if (step == 0) return FALSE;
     const int count = GetPageCount();
     if (count > 0) SelectByUser(((GetCurSel() < 0 ? 0 : GetCurSel()) + step + count) % count);
@@ -141,23 +146,23 @@ LRESULT CZoUiTab::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_PAINT && !wParam) LeaveShownPageUnpainted();
     const LRESULT result = CTabCtrl::WindowProc(message, wParam, lParam);
     switch (message) {
-    // Moved, grown or both (anchoring does either): the pages follow.
-    case WM_WINDOWPOSCHANGED:
-        if ((reinterpret_cast<const WINDOWPOS*>(lParam)->flags & (SWP_NOMOVE | SWP_NOSIZE)) !=
-            (SWP_NOMOVE | SWP_NOSIZE)) {
-            LayoutPages();
-        }
-        break;
-    // The ways the selection changes inside the control itself (a click, the arrow keys,
-    // a message from anyone): the shown page follows.
-    case WM_LBUTTONDOWN:
-    case WM_KEYDOWN:
-    case TCM_SETCURSEL:
-    case TCM_SETCURFOCUS:
-        ShowPage(GetCurSel());
-        break;
-    default:
-        break;
+        // Moved, grown or both (anchoring does either): the pages follow.
+        case WM_WINDOWPOSCHANGED:
+            if ((reinterpret_cast<const WINDOWPOS*>(lParam)->flags & (SWP_NOMOVE | SWP_NOSIZE)) !=
+                (SWP_NOMOVE | SWP_NOSIZE)) {
+                LayoutPages();
+            }
+            break;
+        // The ways the selection changes inside the control itself (a click, the arrow keys,
+        // a message from anyone): the shown page follows.
+        case WM_LBUTTONDOWN:
+        case WM_KEYDOWN:
+        case TCM_SETCURSEL:
+        case TCM_SETCURFOCUS:
+            ShowPage(GetCurSel());
+            break;
+        default:
+            break;
     }
     return result;
 }

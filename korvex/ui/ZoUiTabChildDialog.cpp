@@ -8,8 +8,7 @@ BEGIN_MESSAGE_MAP(CZoUiTabChildDialog, CZoUiDialog)
     ON_MESSAGE(WM_NEXTDLGCTL, OnNextDlgCtl)
 END_MESSAGE_MAP()
 
-CZoUiTabChildDialog::CZoUiTabChildDialog(CWnd* pParent, HINSTANCE hResource)
-    : CZoUiDialog(0, pParent, hResource) {}
+CZoUiTabChildDialog::CZoUiTabChildDialog(CWnd* pParent, HINSTANCE hResource) : CZoUiDialog(0, pParent, hResource) {}
 
 CZoUiTabChildDialog::~CZoUiTabChildDialog() = default;
 

@@ -9,8 +9,7 @@
 
 namespace {
 
-void countCommand()
-{
+void countCommand() {
     // Settings belong to the dialog's name, not its window: none is made.
     CKxUiDialog counter(0);
     counter.SetDialogName(L"KxTestCounter");
@@ -21,8 +20,7 @@ void countCommand()
 
 }  // namespace
 
-extern "C" __declspec(dllexport) KxRx::AppRetCode kxrxEntryPoint(KxRx::AppMsgCode message, void*) noexcept
-{
+extern "C" __declspec(dllexport) KxRx::AppRetCode kxrxEntryPoint(KxRx::AppMsgCode message, void*) noexcept {
     KxEdCommandStack* commands = testModuleCommandStack();
     if (commands == nullptr) {
         return KxRx::kRetOK;

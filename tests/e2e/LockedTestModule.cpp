@@ -8,10 +8,9 @@
 
 namespace {
 
-void appendMark(const wchar_t* file, const char* mark)
-{
-    const HANDLE out = CreateFileW(file, FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                                   nullptr);
+void appendMark(const wchar_t* file, const char* mark) {
+    const HANDLE out =
+        CreateFileW(file, FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (out != INVALID_HANDLE_VALUE) {
         DWORD written = 0;
         WriteFile(out, mark, static_cast<DWORD>(std::char_traits<char>::length(mark)), &written, nullptr);
@@ -19,15 +18,13 @@ void appendMark(const wchar_t* file, const char* mark)
     }
 }
 
-void testCommand()
-{
+void testCommand() {
     appendMark(L"test-module-ran.txt", "ran\n");
 }
 
 }  // namespace
 
-extern "C" __declspec(dllexport) KxRx::AppRetCode kxrxEntryPoint(KxRx::AppMsgCode message, void*) noexcept
-{
+extern "C" __declspec(dllexport) KxRx::AppRetCode kxrxEntryPoint(KxRx::AppMsgCode message, void*) noexcept {
     KxEdCommandStack* commands = testModuleCommandStack();
     if (message == KxRx::kInitAppMsg && commands != nullptr) {
         commands->addCommand(L"KXTEST", L"KXTESTRUN", L"PROBELAUF", 0, testCommand);

@@ -15,8 +15,7 @@ using ::testing::HasSubstr;
 using Json = nlohmann::ordered_json;
 
 // The login name of the Windows account running the tests, which is the host's too.
-std::string windowsUserName()
-{
+std::string windowsUserName() {
     wchar_t name[257] = {};
     DWORD size = 257;
     GetUserNameW(name, &size);
@@ -25,23 +24,19 @@ std::string windowsUserName()
 
 class ModuleTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         copySample(L"site-plan.dwg", L"plan.dwg");
         copySample(L"custom-properties.dwg", L"fit-out.dwg");
     }
-    void copySample(const std::wstring& sample, const std::wstring& name)
-    {
+    void copySample(const std::wstring& sample, const std::wstring& name) {
         kxtest::writeBytes(m_folder.file(name), kxtest::readBytes(kxtest::samplePath(sample)));
     }
-    kxtest::ProgramRun runScript(const std::string& script)
-    {
+    kxtest::ProgramRun runScript(const std::string& script) {
         kxtest::writeBytes(m_folder.file(L"commands.scr"), script);
         return kxtest::runKorvex(L"--script commands.scr", m_folder.path(), m_settings);
     }
     Json drawing(const std::wstring& name) { return Json::parse(kxtest::readBytes(m_folder.file(name))); }
-    std::string marks(const std::wstring& name)
-    {
+    std::string marks(const std::wstring& name) {
         return kxtest::fileExists(m_folder.file(name)) ? kxtest::readBytes(m_folder.file(name)) : std::string();
     }
 
@@ -51,8 +46,7 @@ protected:
     const std::string m_bin = korvex::toUtf8(m_binFolder);
 };
 
-TEST_F(ModuleTest, EverySaveStampsTheLoginName)
-{
+TEST_F(ModuleTest, EverySaveStampsTheLoginName) {
     ASSERT_NE(drawing(L"plan.dwg")["lastSavedBy"], windowsUserName());
     const kxtest::ProgramRun run = runScript("OPEN plan.dwg\nSAVE\nSAVEAS copy.dwg\nNEW\nSAVEAS new.dwg\n");
     EXPECT_EQ(run.exitCode, 0u) << run.output;
@@ -62,17 +56,19 @@ TEST_F(ModuleTest, EverySaveStampsTheLoginName)
     }
 }
 
-TEST_F(ModuleTest, AnUnloadedModuleNoLongerStampsOrRunsAndLoadsAgain)
-{
-    const kxtest::ProgramRun run = runScript("OPEN plan.dwg\n"
-                                             "DWGPROPS\n"
-                                             "APPUNLOAD vorlik\n"
-                                             "SAVEAS unstamped.dwg\n"
-                                             "APPLOAD \"" + m_bin + "vorlik.dll\"\n"
-                                             "SAVEAS stamped.dwg\n"
-                                             "dwgprops\n"
-                                             "APPUNLOAD VORLIK.DLL\n"
-                                             "DWGPROPS\n");
+TEST_F(ModuleTest, AnUnloadedModuleNoLongerStampsOrRunsAndLoadsAgain) {
+    const kxtest::ProgramRun run = runScript(
+        "OPEN plan.dwg\n"
+        "DWGPROPS\n"
+        "APPUNLOAD vorlik\n"
+        "SAVEAS unstamped.dwg\n"
+        "APPLOAD \"" +
+        m_bin +
+        "vorlik.dll\"\n"
+        "SAVEAS stamped.dwg\n"
+        "dwgprops\n"
+        "APPUNLOAD VORLIK.DLL\n"
+        "DWGPROPS\n");
     EXPECT_EQ(run.exitCode, 1u) << run.output;
     EXPECT_THAT(run.output, HasSubstr("Unloaded vorlik.dll."));
     EXPECT_THAT(run.output, HasSubstr("Error: Unknown command \"DWGPROPS\"."));
@@ -80,8 +76,7 @@ TEST_F(ModuleTest, AnUnloadedModuleNoLongerStampsOrRunsAndLoadsAgain)
     EXPECT_EQ(drawing(L"stamped.dwg")["lastSavedBy"], windowsUserName());
 }
 
-TEST_F(ModuleTest, ModuleCommandsRunByGlobalAndLocalName)
-{
+TEST_F(ModuleTest, ModuleCommandsRunByGlobalAndLocalName) {
     const kxtest::ProgramRun run =
         runScript("APPLOAD \"" + m_bin + "e2e_locked_module.dll\"\nKXTESTRUN\nprobelauf\nQUIT\n");
     EXPECT_EQ(run.exitCode, 0u) << run.output;
@@ -89,8 +84,7 @@ TEST_F(ModuleTest, ModuleCommandsRunByGlobalAndLocalName)
     EXPECT_EQ(marks(L"test-module-ran.txt"), "ran\nran\n");
 }
 
-TEST_F(ModuleTest, ALockedModuleStaysLoadedUntilTheHostEnds)
-{
+TEST_F(ModuleTest, ALockedModuleStaysLoadedUntilTheHostEnds) {
     const kxtest::ProgramRun run =
         runScript("APPLOAD \"" + m_bin + "e2e_locked_module.dll\"\nAPPUNLOAD e2e_locked_module\n");
     EXPECT_EQ(run.exitCode, 1u) << run.output;
@@ -98,8 +92,7 @@ TEST_F(ModuleTest, ALockedModuleStaysLoadedUntilTheHostEnds)
     EXPECT_EQ(marks(L"test-module-unloaded.txt"), "unloaded\n") << "unloaded once, at the end";
 }
 
-TEST_F(ModuleTest, ModuleCommandErrorsAreReported)
-{
+TEST_F(ModuleTest, ModuleCommandErrorsAreReported) {
     // A copy of the module without its resource library beside it refuses to load.
     CreateDirectoryW(m_folder.file(L"lonely").c_str(), nullptr);
     kxtest::writeBytes(m_folder.file(L"lonely\\vorlik-copy.dll"), kxtest::readBytes(m_binFolder + L"vorlik.dll"));
@@ -123,11 +116,10 @@ TEST_F(ModuleTest, ModuleCommandErrorsAreReported)
     }
 }
 
-TEST_F(ModuleTest, SeveralDrawingsOpenAndTheWorkingOneIsChosen)
-{
-    const kxtest::ProgramRun run =
-        runScript("OPEN plan.dwg\nOPEN fit-out.dwg\nDRAWINGS\nSWITCH 1\nSAVEAS first.dwg\nSWITCH 2\nSAVEAS second.dwg\n"
-                  "SWITCH 3\n");
+TEST_F(ModuleTest, SeveralDrawingsOpenAndTheWorkingOneIsChosen) {
+    const kxtest::ProgramRun run = runScript(
+        "OPEN plan.dwg\nOPEN fit-out.dwg\nDRAWINGS\nSWITCH 1\nSAVEAS first.dwg\nSWITCH 2\nSAVEAS second.dwg\n"
+        "SWITCH 3\n");
     EXPECT_EQ(run.exitCode, 1u) << run.output;
     EXPECT_THAT(run.output, HasSubstr("  1 plan.dwg ("));
     EXPECT_THAT(run.output, HasSubstr("* 2 fit-out.dwg ("));

@@ -58,8 +58,8 @@ TEST_F(ScriptTest, ADrawingSavedByOtherSoftwareBecomesTheHostsOnSave) {
 }
 
 TEST_F(ScriptTest, NewSaveAsCloseAndQuitEndsTheScript) {
-    const kxtest::ProgramRun run =
-        runScript("; a new drawing\r\nnew\r\nsaveas \"first plan.dwg\"\r\nclose\r\nquit\r\nNEW\r\nSAVEAS after.dwg\r\n");
+    const kxtest::ProgramRun run = runScript(
+        "; a new drawing\r\nnew\r\nsaveas \"first plan.dwg\"\r\nclose\r\nquit\r\nNEW\r\nSAVEAS after.dwg\r\n");
     EXPECT_EQ(run.exitCode, 0u) << run.output;
     const Json saved = Json::parse(kxtest::readBytes(m_folder.file(L"first plan.dwg")));
     EXPECT_EQ(saved["format"], "korvex-drawing");

@@ -6,12 +6,14 @@ namespace kxtest {
 
 SettingsRoot::SettingsRoot() {
     static int serial = 0;
-    m_key = L"Software\\Korvex\\Tests\\e2e\\" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-            std::to_wstring(++serial);
+    m_key =
+        L"Software\\Korvex\\Tests\\e2e\\" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++serial);
     // A test program that died earlier with the same process id may have left it behind.
     RegDeleteTreeW(HKEY_CURRENT_USER, m_key.c_str());
 }
 
-SettingsRoot::~SettingsRoot() { RegDeleteTreeW(HKEY_CURRENT_USER, m_key.c_str()); }
+SettingsRoot::~SettingsRoot() {
+    RegDeleteTreeW(HKEY_CURRENT_USER, m_key.c_str());
+}
 
 }  // namespace kxtest

@@ -17,8 +17,7 @@ using ::testing::HasSubstr;
 constexpr wchar_t kCounterDialog[] = L"KxTestCounter";
 constexpr wchar_t kDefaultRoot[] = L"Software\\Korvex\\Dialogs";
 
-std::optional<DWORD> storedRuns(const std::wstring& root)
-{
+std::optional<DWORD> storedRuns(const std::wstring& root) {
     DWORD value = 0;
     DWORD size = sizeof value;
     if (RegGetValueW(HKEY_CURRENT_USER, (root + L"\\" + kCounterDialog).c_str(), L"Runs", RRF_RT_REG_DWORD, nullptr,
@@ -30,18 +29,15 @@ std::optional<DWORD> storedRuns(const std::wstring& root)
 
 class SettingsRootTest : public ::testing::Test {
 protected:
-    kxtest::ProgramRun countOnce(const kxtest::SettingsRoot& settings)
-    {
-        kxtest::writeBytes(m_folder.file(L"commands.scr"),
-                           "APPLOAD \"" + korvex::toUtf8(kxtest::programFolder()) +
-                               "e2e_dialog_data_module.dll\"\nKXTESTCOUNT\n");
+    kxtest::ProgramRun countOnce(const kxtest::SettingsRoot& settings) {
+        kxtest::writeBytes(m_folder.file(L"commands.scr"), "APPLOAD \"" + korvex::toUtf8(kxtest::programFolder()) +
+                                                               "e2e_dialog_data_module.dll\"\nKXTESTCOUNT\n");
         return kxtest::runKorvex(L"--script commands.scr", m_folder.path(), settings);
     }
     kxtest::TempFolder m_folder;
 };
 
-TEST_F(SettingsRootTest, DialogSettingsAreKeptUnderTheGivenRootAcrossRunsAndApartFromOthers)
-{
+TEST_F(SettingsRootTest, DialogSettingsAreKeptUnderTheGivenRootAcrossRunsAndApartFromOthers) {
     // The test dialog's key below the host's own root: only a fault of the option writes it.
     RegDeleteTreeW(HKEY_CURRENT_USER, (std::wstring(kDefaultRoot) + L"\\" + kCounterDialog).c_str());
     const kxtest::SettingsRoot first;
@@ -58,8 +54,7 @@ TEST_F(SettingsRootTest, DialogSettingsAreKeptUnderTheGivenRootAcrossRunsAndApar
     EXPECT_EQ(storedRuns(kDefaultRoot), std::nullopt);
 }
 
-TEST_F(SettingsRootTest, AKeyThatCannotBeARootIsRefusedWithStatusTwo)
-{
+TEST_F(SettingsRootTest, AKeyThatCannotBeARootIsRefusedWithStatusTwo) {
     const struct {
         std::wstring arguments;
         const char* error;

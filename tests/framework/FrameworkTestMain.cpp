@@ -5,8 +5,8 @@
 #include "framework/WinApp.h"
 
 int main(int argc, char** argv) {
-  testing::InitGoogleMock(&argc, argv);
-  CWinApp app(L"Framework Test");
-  AfxEnsureCommonControls();
-  return RUN_ALL_TESTS();
+    testing::InitGoogleMock(&argc, argv);
+    CWinApp app(L"Framework Test");
+    AfxEnsureCommonControls();
+    return RUN_ALL_TESTS();
 }

@@ -18,50 +18,50 @@ const UINT kRegisteredMessage = ::RegisterWindowMessageW(L"KxAfx.Test.Registered
 
 class BaseForm : public CDialog {
 public:
-  BaseForm() : CDialog(IDD_FW_FORM) {}
-  std::vector<std::string> calls;
+    BaseForm() : CDialog(IDD_FW_FORM) {}
+    std::vector<std::string> calls;
 
 protected:
-  void OnPress() { calls.push_back("base press"); }
-  LRESULT OnPrivate(WPARAM wParam, LPARAM) {
-    calls.push_back("base private");
-    return static_cast<LRESULT>(wParam) + 1;
-  }
-  LRESULT OnRegistered(WPARAM, LPARAM) {
-    calls.push_back("registered");
-    return 77;
-  }
-  void OnBeginEdit(NMHDR*, LRESULT* pResult) {
-    calls.push_back("notify");
-    *pResult = 1;
-  }
-  void OnShowWindow(BOOL bShow, UINT nStatus) {
-    calls.push_back(bShow ? "shown" : "hidden");
-    CDialog::OnShowWindow(bShow, nStatus);
-  }
-  DECLARE_MESSAGE_MAP()
+    void OnPress() { calls.push_back("base press"); }
+    LRESULT OnPrivate(WPARAM wParam, LPARAM) {
+        calls.push_back("base private");
+        return static_cast<LRESULT>(wParam) + 1;
+    }
+    LRESULT OnRegistered(WPARAM, LPARAM) {
+        calls.push_back("registered");
+        return 77;
+    }
+    void OnBeginEdit(NMHDR*, LRESULT* pResult) {
+        calls.push_back("notify");
+        *pResult = 1;
+    }
+    void OnShowWindow(BOOL bShow, UINT nStatus) {
+        calls.push_back(bShow ? "shown" : "hidden");
+        CDialog::OnShowWindow(bShow, nStatus);
+    }
+    DECLARE_MESSAGE_MAP()
 };
 
 BEGIN_MESSAGE_MAP(BaseForm, CDialog)
-  ON_COMMAND(IDC_FW_BUTTON, OnPress)
-  ON_MESSAGE(kPrivateMessage, OnPrivate)
-  ON_REGISTERED_MESSAGE(kRegisteredMessage, OnRegistered)
-  ON_NOTIFY(LVN_BEGINLABELEDITW, IDC_FW_NAME, OnBeginEdit)
-  ON_WM_SHOWWINDOW()
+    ON_COMMAND(IDC_FW_BUTTON, OnPress)
+    ON_MESSAGE(kPrivateMessage, OnPrivate)
+    ON_REGISTERED_MESSAGE(kRegisteredMessage, OnRegistered)
+    ON_NOTIFY(LVN_BEGINLABELEDITW, IDC_FW_NAME, OnBeginEdit)
+    ON_WM_SHOWWINDOW()
 END_MESSAGE_MAP()
 
 class DerivedForm : public BaseForm {
 protected:
-  void OnPress() { calls.push_back("derived press"); }
-  DECLARE_MESSAGE_MAP()
+    void OnPress() { calls.push_back("derived press"); }
+    DECLARE_MESSAGE_MAP()
 };
 
 BEGIN_MESSAGE_MAP(DerivedForm, BaseForm)
-  ON_BN_CLICKED(IDC_FW_BUTTON, OnPress)
+    ON_BN_CLICKED(IDC_FW_BUTTON, OnPress)
 END_MESSAGE_MAP()
 
 class EmptyMapForm : public BaseForm {
-  DECLARE_MESSAGE_MAP()
+    DECLARE_MESSAGE_MAP()
 };
 
 BEGIN_MESSAGE_MAP(EmptyMapForm, BaseForm)
@@ -69,96 +69,96 @@ END_MESSAGE_MAP()
 
 class ThrowingForm : public BaseForm {
 protected:
-  void OnPress() { throw std::runtime_error("handler failed"); }
-  DECLARE_MESSAGE_MAP()
+    void OnPress() { throw std::runtime_error("handler failed"); }
+    DECLARE_MESSAGE_MAP()
 };
 
 BEGIN_MESSAGE_MAP(ThrowingForm, BaseForm)
-  ON_BN_CLICKED(IDC_FW_BUTTON, OnPress)
+    ON_BN_CLICKED(IDC_FW_BUTTON, OnPress)
 END_MESSAGE_MAP()
 
 LRESULT Click(CDialog& form, UINT code = BN_CLICKED) {
-  return form.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_FW_BUTTON, code),
-                          reinterpret_cast<LPARAM>(::GetDlgItem(form.m_hWnd, IDC_FW_BUTTON)));
+    return form.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_FW_BUTTON, code),
+                            reinterpret_cast<LPARAM>(::GetDlgItem(form.m_hWnd, IDC_FW_BUTTON)));
 }
 
 LRESULT Notify(CDialog& form, UINT_PTR id, UINT code) {
-  NMHDR header{::GetDlgItem(form.m_hWnd, IDC_FW_NAME), id, code};
-  return form.SendMessage(WM_NOTIFY, id, reinterpret_cast<LPARAM>(&header));
+    NMHDR header{::GetDlgItem(form.m_hWnd, IDC_FW_NAME), id, code};
+    return form.SendMessage(WM_NOTIFY, id, reinterpret_cast<LPARAM>(&header));
 }
 
 TEST(MessageMap, DerivedEntryOverridesTheBaseEntryAndTheRestIsInherited) {
-  DerivedForm form;
-  ASSERT_TRUE(form.Create(IDD_FW_FORM));
-  Click(form);
-  EXPECT_EQ(form.SendMessage(kPrivateMessage, 41), 42);
-  EXPECT_THAT(form.calls, ElementsAre("derived press", "base private"));
+    DerivedForm form;
+    ASSERT_TRUE(form.Create(IDD_FW_FORM));
+    Click(form);
+    EXPECT_EQ(form.SendMessage(kPrivateMessage, 41), 42);
+    EXPECT_THAT(form.calls, ElementsAre("derived press", "base private"));
 }
 
 TEST(MessageMap, EmptyMapChainsStraightToTheBase) {
-  EmptyMapForm form;
-  ASSERT_TRUE(form.Create(IDD_FW_FORM));
-  Click(form);
-  EXPECT_EQ(form.SendMessage(kPrivateMessage, 1), 2);
-  EXPECT_EQ(form.SendMessage(kRegisteredMessage), 77);
-  EXPECT_THAT(form.calls, ElementsAre("base press", "base private", "registered"));
+    EmptyMapForm form;
+    ASSERT_TRUE(form.Create(IDD_FW_FORM));
+    Click(form);
+    EXPECT_EQ(form.SendMessage(kPrivateMessage, 1), 2);
+    EXPECT_EQ(form.SendMessage(kRegisteredMessage), 77);
+    EXPECT_THAT(form.calls, ElementsAre("base press", "base private", "registered"));
 }
 
 TEST(MessageMap, CommandEntriesMatchOnlyTheirIdAndCode) {
-  BaseForm form;
-  ASSERT_TRUE(form.Create(IDD_FW_FORM));
-  Click(form, BN_SETFOCUS);
-  form.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_FW_FLAG, BN_CLICKED), 0);
-  EXPECT_TRUE(form.calls.empty());
-  // An accelerator (code 1, no control window) is a command too.
-  form.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_FW_BUTTON, 1), 0);
-  EXPECT_THAT(form.calls, ElementsAre("base press"));
+    BaseForm form;
+    ASSERT_TRUE(form.Create(IDD_FW_FORM));
+    Click(form, BN_SETFOCUS);
+    form.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_FW_FLAG, BN_CLICKED), 0);
+    EXPECT_TRUE(form.calls.empty());
+    // An accelerator (code 1, no control window) is a command too.
+    form.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_FW_BUTTON, 1), 0);
+    EXPECT_THAT(form.calls, ElementsAre("base press"));
 }
 
 TEST(MessageMap, NotificationResultReachesTheSender) {
-  BaseForm form;
-  ASSERT_TRUE(form.Create(IDD_FW_FORM));
-  EXPECT_EQ(Notify(form, IDC_FW_NAME, static_cast<UINT>(LVN_BEGINLABELEDITW)), 1);
-  EXPECT_EQ(Notify(form, IDC_FW_NAME, static_cast<UINT>(LVN_ENDLABELEDITW)), 0);
-  EXPECT_EQ(Notify(form, IDC_FW_FLAG, static_cast<UINT>(LVN_BEGINLABELEDITW)), 0);
-  EXPECT_THAT(form.calls, ElementsAre("notify"));
+    BaseForm form;
+    ASSERT_TRUE(form.Create(IDD_FW_FORM));
+    EXPECT_EQ(Notify(form, IDC_FW_NAME, static_cast<UINT>(LVN_BEGINLABELEDITW)), 1);
+    EXPECT_EQ(Notify(form, IDC_FW_NAME, static_cast<UINT>(LVN_ENDLABELEDITW)), 0);
+    EXPECT_EQ(Notify(form, IDC_FW_FLAG, static_cast<UINT>(LVN_BEGINLABELEDITW)), 0);
+    EXPECT_THAT(form.calls, ElementsAre("notify"));
 }
 
 TEST(MessageMap, WindowMessageHandlerRunsAndTheDefaultStillHappens) {
-  BaseForm form;
-  ASSERT_TRUE(form.Create(IDD_FW_FORM));
-  form.ShowWindow(SW_SHOWNOACTIVATE);
-  EXPECT_TRUE(form.IsWindowVisible());
-  form.ShowWindow(SW_HIDE);
-  EXPECT_FALSE(form.IsWindowVisible());
-  EXPECT_THAT(form.calls, ElementsAre("shown", "hidden"));
+    BaseForm form;
+    ASSERT_TRUE(form.Create(IDD_FW_FORM));
+    form.ShowWindow(SW_SHOWNOACTIVATE);
+    EXPECT_TRUE(form.IsWindowVisible());
+    form.ShowWindow(SW_HIDE);
+    EXPECT_FALSE(form.IsWindowVisible());
+    EXPECT_THAT(form.calls, ElementsAre("shown", "hidden"));
 }
 
 TEST(MessageMap, ExceptionInAHandlerStopsAtTheDialogProcedure) {
-  ThrowingForm form;
-  ASSERT_TRUE(form.Create(IDD_FW_FORM));
-  Click(form);
-  EXPECT_EQ(form.SendMessage(kPrivateMessage, 9), 10);
-  EXPECT_TRUE(form.IsWindow());
+    ThrowingForm form;
+    ASSERT_TRUE(form.Create(IDD_FW_FORM));
+    Click(form);
+    EXPECT_EQ(form.SendMessage(kPrivateMessage, 9), 10);
+    EXPECT_TRUE(form.IsWindow());
 }
 
 TEST(MessageMap, ObjectIsDetachedWhenItsWindowIsDestroyed) {
-  BaseForm form;
-  ASSERT_TRUE(form.Create(IDD_FW_FORM));
-  const HWND hWnd = form.m_hWnd;
-  EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), &form);
-  EXPECT_TRUE(form.DestroyWindow());
-  EXPECT_EQ(form.m_hWnd, nullptr);
-  EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), nullptr);
+    BaseForm form;
+    ASSERT_TRUE(form.Create(IDD_FW_FORM));
+    const HWND hWnd = form.m_hWnd;
+    EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), &form);
+    EXPECT_TRUE(form.DestroyWindow());
+    EXPECT_EQ(form.m_hWnd, nullptr);
+    EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), nullptr);
 }
 
 TEST(RuntimeClass, KnowsItsNameAndBases) {
-  DerivedForm form;
-  EXPECT_TRUE(form.IsKindOf(RUNTIME_CLASS(CDialog)));
-  EXPECT_TRUE(form.IsKindOf(RUNTIME_CLASS(CWnd)));
-  EXPECT_FALSE(CWnd().IsKindOf(RUNTIME_CLASS(CDialog)));
-  EXPECT_STREQ(form.GetRuntimeClass()->m_lpszClassName, L"CDialog");
-  EXPECT_STREQ(RUNTIME_CLASS(CDialog)->GetBaseClass()->m_lpszClassName, L"CWnd");
+    DerivedForm form;
+    EXPECT_TRUE(form.IsKindOf(RUNTIME_CLASS(CDialog)));
+    EXPECT_TRUE(form.IsKindOf(RUNTIME_CLASS(CWnd)));
+    EXPECT_FALSE(CWnd().IsKindOf(RUNTIME_CLASS(CDialog)));
+    EXPECT_STREQ(form.GetRuntimeClass()->m_lpszClassName, L"CDialog");
+    EXPECT_STREQ(RUNTIME_CLASS(CDialog)->GetBaseClass()->m_lpszClassName, L"CWnd");
 }
 
 }  // namespace

@@ -10,8 +10,12 @@ namespace {
 
 std::vector<std::wstring> g_ran;
 
-void firstCommand() { g_ran.push_back(L"first"); }
-void secondCommand() { g_ran.push_back(L"second"); }
+void firstCommand() {
+    g_ran.push_back(L"first");
+}
+void secondCommand() {
+    g_ran.push_back(L"second");
+}
 void selfRemovingCommand() {
     g_ran.push_back(L"self");
     korvex::CommandStack::instance().removeGroup(L"TEST_SELF");
@@ -56,7 +60,7 @@ TEST_F(CommandStackTest, RunsByGlobalOrLocalNameInAnyLetterCase) {
         const wchar_t* typed;
         const wchar_t* runs;
     } cases[] = {
-        {L"FIRSTCMD", L"first"}, {L"firstcmd", L"first"},   {L"ERSTERBEFEHL", L"first"},
+        {L"FIRSTCMD", L"first"},     {L"firstcmd", L"first"},   {L"ERSTERBEFEHL", L"first"},
         {L"erstERbefehl", L"first"}, {L"SecondCmd", L"second"},
     };
     for (const auto& c : cases) {

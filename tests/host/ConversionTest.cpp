@@ -50,16 +50,11 @@ TEST_F(ConversionTest, Distances) {
 
 TEST_F(ConversionTest, Angles) {
     const Case cases[] = {
-        {kPi / 4, -1, -1, L"45"},
-        {0.0, -1, -1, L"0"},
-        {-kPi / 2, -1, -1, L"270"},
-        {2 * kPi, -1, -1, L"0"},
-        {2 * kPi - 1e-9, -1, -1, L"0"},
-        {5 * kPi, -1, -1, L"180"},
-        {1.0, 0, 2, L"57.30"},
-        {1.0, 0, 8, L"57.29577951"},
-        {1.0, 1, 0, nullptr},
-        {1.0, 0, 9, nullptr},
+        {kPi / 4, -1, -1, L"45"},       {0.0, -1, -1, L"0"},
+        {-kPi / 2, -1, -1, L"270"},     {2 * kPi, -1, -1, L"0"},
+        {2 * kPi - 1e-9, -1, -1, L"0"}, {5 * kPi, -1, -1, L"180"},
+        {1.0, 0, 2, L"57.30"},          {1.0, 0, 8, L"57.29577951"},
+        {1.0, 1, 0, nullptr},           {1.0, 0, 9, nullptr},
     };
     for (const Case& c : cases) {
         check(&kxdbAngToS, c);

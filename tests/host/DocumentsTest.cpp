@@ -78,8 +78,8 @@ TEST_F(DocumentsTest, EditingTimesOfADayOrMoreKeepTheirWholeDays) {
 TEST_F(DocumentsTest, TheLongestEditingTimeADrawingHoldsStaysReadableAfterASave) {
     const std::int64_t longest = std::int64_t{INT32_MAX} * kDay + kDay - 1;
     const std::wstring file = m_folder.file(L"long.dwg");
-    kxtest::writeBytes(file, R"({"format": "korvex-drawing", "version": 1, "editingTime": )" +
-                                 std::to_string(longest) + "}");
+    kxtest::writeBytes(file,
+                       R"({"format": "korvex-drawing", "version": 1, "editingTime": )" + std::to_string(longest) + "}");
     ASSERT_TRUE(documents().open(file));
     korvex::seams::advanceClock(kDay);
     EXPECT_EQ(documents().working()->tdindwg().totalMilliseconds(), longest);
@@ -175,10 +175,9 @@ TEST_F(DocumentsTest, EverySaveToldToTheReactorsInOrder) {
     EXPECT_EQ(drawing.path(), good) << "a failed save leaves the drawing's file as it was";
     documents().close(drawing);
     korvex::Editor::instance().removeReactor(&reactor);
-    EXPECT_THAT(reactor.events,
-                ElementsAre(L"constructed " + db, L"beginSave " + db + L" " + good, L"saveComplete " + db + L" " + good,
-                            L"beginSave " + db + L" " + bad, L"abortSave " + db, L"beginClose " + db,
-                            L"destroyed " + db));
+    EXPECT_THAT(reactor.events, ElementsAre(L"constructed " + db, L"beginSave " + db + L" " + good,
+                                            L"saveComplete " + db + L" " + good, L"beginSave " + db + L" " + bad,
+                                            L"abortSave " + db, L"beginClose " + db, L"destroyed " + db));
 }
 
 TEST_F(DocumentsTest, ASaveReplacesTheFileWholeAndLeavesNoTemporaryFile) {

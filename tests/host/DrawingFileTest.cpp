@@ -20,7 +20,13 @@ protected:
 
 korvex::DrawingData everyField() {
     korvex::DrawingData data;
-    data.summary = {L"Title", L"Subject", L"Author", L"Keywords", L"Comments\r\nsecond line", L"lastsaver", L"R7",
+    data.summary = {L"Title",
+                    L"Subject",
+                    L"Author",
+                    L"Keywords",
+                    L"Comments\r\nsecond line",
+                    L"lastsaver",
+                    L"R7",
                     {{L"Client", L"Ünïcødé \u6771\u4eac", {}}, {L"", L"empty name", {}}, {L"Empty value", L"", {}}}};
     data.hyperlinkBase = L"https://example.org/a b/";
     data.created = KxDbDate::fromCalendar(2, 29, 2024, 23, 59, 59, 999);
@@ -57,7 +63,8 @@ TEST_F(DrawingFileTest, UnknownMembersAreKeptOnSave) {
 }
 
 TEST_F(DrawingFileTest, AByteOrderMarkIsAccepted) {
-    const drawing_file::ReadResult read = drawing_file::parse("\xEF\xBB\xBF{\"format\": \"korvex-drawing\", \"version\": 1}");
+    const drawing_file::ReadResult read =
+        drawing_file::parse("\xEF\xBB\xBF{\"format\": \"korvex-drawing\", \"version\": 1}");
     EXPECT_TRUE(read.outcome) << korvex::toUtf8(read.outcome.message);
 }
 
@@ -76,9 +83,11 @@ TEST_F(DrawingFileTest, AnUnreadableOrMalformedFileIsRefusedAndLeftAsItWas) {
         {"another format", R"({"format": "sketch", "version": 1})", L"not a Korvex drawing"},
         {"no version", R"({"format": "korvex-drawing"})", L"\"version\" is not a positive whole number"},
         {"version text", R"({"format": "korvex-drawing", "version": "1"})", L"\"version\" is not a positive"},
-        {"newer version", R"({"format": "korvex-drawing", "version": 2})", L"version 2, newer than this host reads (1)"},
+        {"newer version", R"({"format": "korvex-drawing", "version": 2})",
+         L"version 2, newer than this host reads (1)"},
         {"title a number", R"({"format": "korvex-drawing", "version": 1, "title": 5})", L"\"title\" is not a text"},
-        {"custom not a list", R"({"format": "korvex-drawing", "version": 1, "custom": {}})", L"\"custom\" is not a list"},
+        {"custom not a list", R"({"format": "korvex-drawing", "version": 1, "custom": {}})",
+         L"\"custom\" is not a list"},
         {"custom entry without value", R"({"format": "korvex-drawing", "version": 1, "custom": [{"name": "a"}]})",
          L"custom entry 1 does not have a name and a value"},
         {"custom value a number",
@@ -93,8 +102,9 @@ TEST_F(DrawingFileTest, AnUnreadableOrMalformedFileIsRefusedAndLeftAsItWas) {
         {"editing time longer than a date holds",
          R"({"format": "korvex-drawing", "version": 1, "editingTime": 9223372036854775807})",
          L"\"editingTime\" is not a whole number"},
-        {"nested without end", R"({"format": "korvex-drawing", "version": 1, "x": )" + std::string(100'000, '[') +
-                                   std::string(100'000, ']') + "}",
+        {"nested without end",
+         R"({"format": "korvex-drawing", "version": 1, "x": )" + std::string(100'000, '[') + std::string(100'000, ']') +
+             "}",
          L"nested deeper than 256 levels"},
     };
     for (const auto& c : cases) {

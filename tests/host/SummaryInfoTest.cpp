@@ -12,9 +12,9 @@
 
 namespace {
 
-using ::testing::ElementsAre;
 using kxtest::takeKorxText;
 using kxtest::takeText;
+using ::testing::ElementsAre;
 
 class SummaryInfoTest : public kxtest::HostTest {
 protected:
@@ -149,9 +149,8 @@ TEST_F(SummaryInfoTest, TheJournalRecordsCallsWithTheirArguments) {
     }
     korvex::journal::stop();
     const std::wstring db = m_drawing->journalName();
-    EXPECT_THAT(korvex::journal::entries(),
-                ElementsAre(L"kxdbGetSummaryInfo(" + db + L")", L"setLastSavedBy(bob)", L"database()",
-                            L"kxdbPutSummaryInfo(" + db + L")"));
+    EXPECT_THAT(korvex::journal::entries(), ElementsAre(L"kxdbGetSummaryInfo(" + db + L")", L"setLastSavedBy(bob)",
+                                                        L"database()", L"kxdbPutSummaryInfo(" + db + L")"));
     korvex::journal::clear();
     EXPECT_TRUE(korvex::journal::entries().empty());
     summary();

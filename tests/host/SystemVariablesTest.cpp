@@ -21,9 +21,9 @@ TEST_F(SystemVariablesTest, OneOfEveryResultTypeAndAPoint) {
         const wchar_t* name;
         short type;
     } cases[] = {
-        {L"TEXTSIZE", RTREAL},  {L"LUNITS", RTSHORT},  {L"LUPREC", RTSHORT},  {L"AUNITS", RTSHORT},
-        {L"AUPREC", RTSHORT},   {L"SNAPANG", RTANG},   {L"PROJECTNAME", RTSTR}, {L"LOGINNAME", RTSTR},
-        {L"DWGNAME", RTSTR},    {L"DWGPREFIX", RTSTR}, {L"MILLISECS", RTLONG}, {L"INSBASE", RT3DPOINT},
+        {L"TEXTSIZE", RTREAL}, {L"LUNITS", RTSHORT},  {L"LUPREC", RTSHORT},    {L"AUNITS", RTSHORT},
+        {L"AUPREC", RTSHORT},  {L"SNAPANG", RTANG},   {L"PROJECTNAME", RTSTR}, {L"LOGINNAME", RTSTR},
+        {L"DWGNAME", RTSTR},   {L"DWGPREFIX", RTSTR}, {L"MILLISECS", RTLONG},  {L"INSBASE", RT3DPOINT},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(c.name)));

@@ -31,17 +31,16 @@ TEST_P(AnchoredRectCases, FollowsTheDeclaredShare) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, AnchoredRectCases,
-    testing::Values(
-        Case{"unanchored", {}, {40, 25}, {10, 20, 110, 50}},
-        Case{"move x only", {100, 0, 0, 0}, {40, 25}, {50, 20, 150, 50}},
-        Case{"move both", {100, 100, 0, 0}, {40, 25}, {50, 45, 150, 75}},
-        Case{"stretch x only", {0, 0, 100, 0}, {40, 25}, {10, 20, 150, 50}},
-        Case{"stretch both", {0, 0, 100, 100}, {40, 25}, {10, 20, 150, 75}},
-        Case{"stretch x, move y", {0, 100, 100, 0}, {40, 25}, {10, 45, 150, 75}},
-        Case{"half of an odd growth rounds", {50, 50, 0, 0}, {41, -41}, {31, -1, 131, 29}},
-        Case{"shrink below the template", {0, 0, 100, 100}, {-30, -10}, {10, 20, 80, 40}},
-        Case{"never a negative size", {0, 0, 100, 100}, {-150, -40}, {10, 20, 10, 20}},
-        Case{"no growth", {100, 100, 100, 100}, {0, 0}, {10, 20, 110, 50}}),
+    testing::Values(Case{"unanchored", {}, {40, 25}, {10, 20, 110, 50}},
+                    Case{"move x only", {100, 0, 0, 0}, {40, 25}, {50, 20, 150, 50}},
+                    Case{"move both", {100, 100, 0, 0}, {40, 25}, {50, 45, 150, 75}},
+                    Case{"stretch x only", {0, 0, 100, 0}, {40, 25}, {10, 20, 150, 50}},
+                    Case{"stretch both", {0, 0, 100, 100}, {40, 25}, {10, 20, 150, 75}},
+                    Case{"stretch x, move y", {0, 100, 100, 0}, {40, 25}, {10, 45, 150, 75}},
+                    Case{"half of an odd growth rounds", {50, 50, 0, 0}, {41, -41}, {31, -1, 131, 29}},
+                    Case{"shrink below the template", {0, 0, 100, 100}, {-30, -10}, {10, 20, 80, 40}},
+                    Case{"never a negative size", {0, 0, 100, 100}, {-150, -40}, {10, 20, 10, 20}},
+                    Case{"no growth", {100, 100, 100, 100}, {0, 0}, {10, 20, 110, 50}}),
     [](const testing::TestParamInfo<Case>& info) {
         std::string name;
         for (const char* p = info.param.what; *p; ++p)

@@ -18,7 +18,8 @@ public:
     AnchoredDialog() : CKxUiDialog(IDD_KT_RESIZABLE) {}
     BOOL OnInitDialog() override {
         CKxUiDialog::OnInitDialog();
-        for (int id : {IDOK, IDCANCEL, IDC_KT_NAME, IDC_KT_NOTES, IDC_KT_CORNER, IDC_KT_LABEL}) initial[id] = Place(id);
+        for (int id : {IDOK, IDCANCEL, IDC_KT_NAME, IDC_KT_NOTES, IDC_KT_CORNER, IDC_KT_LABEL})
+            initial[id] = Place(id);
         MoveControlXY(IDOK, 100, 100);
         MoveControlXY(IDCANCEL, 100, 100);
         StretchControlX(IDC_KT_NAME, 100);
@@ -63,41 +64,38 @@ void ExpectMoved(const AnchoredDialog& dialog, const std::vector<Expected>& tabl
 std::vector<Expected> TableFor(int dx, int dy) {
     const int half = (dx + (dx >= 0 ? 1 : -1)) / 2;  // 50 % rounded half away from zero
     return {
-        {IDOK, dx, dy, dx, dy},
-        {IDCANCEL, dx, dy, dx, dy},
-        {IDC_KT_NAME, 0, 0, dx, 0},
-        {IDC_KT_NOTES, 0, 0, dx, dy},
-        {IDC_KT_CORNER, 0, dy, dx, dy},
-        {IDC_KT_LABEL, half, 0, half, 0},
+        {IDOK, dx, dy, dx, dy},       {IDCANCEL, dx, dy, dx, dy},     {IDC_KT_NAME, 0, 0, dx, 0},
+        {IDC_KT_NOTES, 0, 0, dx, dy}, {IDC_KT_CORNER, 0, dy, dx, dy}, {IDC_KT_LABEL, half, 0, half, 0},
     };
 }
 
 TEST(Anchoring, MovesAndStretchesByExactlyTheDeclaredShare) {
     AnchoredDialog dialog;
     RunSteps(dialog, {
-        [&] {
-            RECT r{};
-            dialog.GetWindowRect(&r);
-            dialog.templateWindow = SIZE{r.right - r.left, r.bottom - r.top};
-            EXPECT_FALSE(dialog.missingDeclared);
-            dialog.GrowBy(91, 57);
-        },
-        [&] {
-            ExpectMoved(dialog, TableFor(91, 57));
-            // Many small steps, a shrink on the way, then the same total growth.
-            for (int step = 1; step <= 13; ++step) dialog.GrowBy(step * 7, step * 3);
-            dialog.GrowBy(5, 1);
-            dialog.GrowBy(91, 57);
-        },
-        [&] {
-            ExpectMoved(dialog, TableFor(91, 57));
-            dialog.GrowBy(0, 0);
-        },
-        [&] {
-            ExpectMoved(dialog, TableFor(0, 0));
-            dialog.EndDialog(IDOK);
-        },
-    });
+                         [&] {
+                             RECT r{};
+                             dialog.GetWindowRect(&r);
+                             dialog.templateWindow = SIZE{r.right - r.left, r.bottom - r.top};
+                             EXPECT_FALSE(dialog.missingDeclared);
+                             dialog.GrowBy(91, 57);
+                         },
+                         [&] {
+                             ExpectMoved(dialog, TableFor(91, 57));
+                             // Many small steps, a shrink on the way, then the same total growth.
+                             for (int step = 1; step <= 13; ++step)
+                                 dialog.GrowBy(step * 7, step * 3);
+                             dialog.GrowBy(5, 1);
+                             dialog.GrowBy(91, 57);
+                         },
+                         [&] {
+                             ExpectMoved(dialog, TableFor(91, 57));
+                             dialog.GrowBy(0, 0);
+                         },
+                         [&] {
+                             ExpectMoved(dialog, TableFor(0, 0));
+                             dialog.EndDialog(IDOK);
+                         },
+                     });
 }
 
 TEST(Anchoring, TheDialogCannotBeMadeSmallerThanItsTemplate) {
@@ -105,12 +103,12 @@ TEST(Anchoring, TheDialogCannotBeMadeSmallerThanItsTemplate) {
     MINMAXINFO info{};
     SIZE templateWindow{};
     RunSteps(dialog, {[&] {
-        RECT r{};
-        dialog.GetWindowRect(&r);
-        templateWindow = SIZE{r.right - r.left, r.bottom - r.top};
-        dialog.SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
-        dialog.EndDialog(IDOK);
-    }});
+                 RECT r{};
+                 dialog.GetWindowRect(&r);
+                 templateWindow = SIZE{r.right - r.left, r.bottom - r.top};
+                 dialog.SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+                 dialog.EndDialog(IDOK);
+             }});
     EXPECT_EQ(info.ptMinTrackSize.x, templateWindow.cx);
     EXPECT_EQ(info.ptMinTrackSize.y, templateWindow.cy);
 }

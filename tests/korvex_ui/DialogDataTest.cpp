@@ -26,27 +26,27 @@ TEST(DialogData, IsKeptAcrossOpeningsAsDwordValuesUnderTheDialogName) {
     PrivateSettingsRoot root(L"AcrossOpenings");
     NamedDialog first(L"Sample");
     RunSteps(first, {[&] {
-        EXPECT_TRUE(first.SetDialogData(L"ActiveTab", 3));
-        EXPECT_TRUE(first.SetDialogData(L"Widest", 0xFFFFFFFFu));
-        first.EndDialog(IDOK);
-    }});
+                 EXPECT_TRUE(first.SetDialogData(L"ActiveTab", 3));
+                 EXPECT_TRUE(first.SetDialogData(L"Widest", 0xFFFFFFFFu));
+                 first.EndDialog(IDOK);
+             }});
 
     NamedDialog second(L"Sample");
     DWORD activeTab = 0;
     DWORD widest = 0;
     RunSteps(second, {[&] {
-        EXPECT_TRUE(second.GetDialogData(L"ActiveTab", activeTab));
-        EXPECT_TRUE(second.GetDialogData(L"Widest", widest));
-        second.EndDialog(IDOK);
-    }});
+                 EXPECT_TRUE(second.GetDialogData(L"ActiveTab", activeTab));
+                 EXPECT_TRUE(second.GetDialogData(L"Widest", widest));
+                 second.EndDialog(IDOK);
+             }});
     EXPECT_EQ(activeTab, 3u);
     EXPECT_EQ(widest, 0xFFFFFFFFu);
 
     // The host's settings layout: HKCU\<root>\<dialog name>, one REG_DWORD per key.
     DWORD stored = 0;
     DWORD size = sizeof(stored);
-    EXPECT_EQ(::RegGetValueW(HKEY_CURRENT_USER, (root.path() + L"\\Sample").c_str(), L"ActiveTab",
-                             RRF_RT_REG_DWORD, nullptr, &stored, &size),
+    EXPECT_EQ(::RegGetValueW(HKEY_CURRENT_USER, (root.path() + L"\\Sample").c_str(), L"ActiveTab", RRF_RT_REG_DWORD,
+                             nullptr, &stored, &size),
               ERROR_SUCCESS);
     EXPECT_EQ(stored, 3u);
 }
@@ -94,8 +94,7 @@ TEST(DialogData, NeedsAPlainDialogName) {
         EXPECT_EQ(value, 5u);
     }
     HKEY key = nullptr;
-    EXPECT_NE(::RegOpenKeyExW(HKEY_CURRENT_USER, (root.path() + L"\\Outer").c_str(), 0, KEY_READ, &key),
-              ERROR_SUCCESS);
+    EXPECT_NE(::RegOpenKeyExW(HKEY_CURRENT_USER, (root.path() + L"\\Outer").c_str(), 0, KEY_READ, &key), ERROR_SUCCESS);
 }
 
 TEST(DialogData, AResizableDialogOpensAtItsLastSizeNeverBelowItsTemplate) {
@@ -104,18 +103,18 @@ TEST(DialogData, AResizableDialogOpensAtItsLastSizeNeverBelowItsTemplate) {
     SIZE resized{};
     NamedDialog first(L"Sized");
     RunSteps(first, {[&] {
-        templateSize = WindowSize(first.m_hWnd);
-        resized = SIZE{templateSize.cx + 80, templateSize.cy + 40};
-        first.SetWindowPos(nullptr, 0, 0, resized.cx, resized.cy, SWP_NOMOVE | SWP_NOZORDER);
-        first.EndDialog(IDCANCEL);
-    }});
+                 templateSize = WindowSize(first.m_hWnd);
+                 resized = SIZE{templateSize.cx + 80, templateSize.cy + 40};
+                 first.SetWindowPos(nullptr, 0, 0, resized.cx, resized.cy, SWP_NOMOVE | SWP_NOZORDER);
+                 first.EndDialog(IDCANCEL);
+             }});
 
     NamedDialog second(L"Sized");
     SIZE reopened{};
     RunSteps(second, {[&] {
-        reopened = WindowSize(second.m_hWnd);
-        second.EndDialog(IDOK);
-    }});
+                 reopened = WindowSize(second.m_hWnd);
+                 second.EndDialog(IDOK);
+             }});
     EXPECT_EQ(reopened.cx, resized.cx);
     EXPECT_EQ(reopened.cy, resized.cy);
 
@@ -125,9 +124,9 @@ TEST(DialogData, AResizableDialogOpensAtItsLastSizeNeverBelowItsTemplate) {
     third.SetDialogData(L"WindowHeight", 20);
     SIZE small{};
     RunSteps(third, {[&] {
-        small = WindowSize(third.m_hWnd);
-        third.EndDialog(IDOK);
-    }});
+                 small = WindowSize(third.m_hWnd);
+                 third.EndDialog(IDOK);
+             }});
     EXPECT_EQ(small.cx, templateSize.cx);
     EXPECT_EQ(small.cy, templateSize.cy);
 }

@@ -134,95 +134,98 @@ void ExpectEditorOver(const ListDialog& dialog, int row, int column) {
 TEST(EditList, TheKeyboardAloneEditsBothColumnsEnterCommitsEscapeCancels) {
     ListDialog dialog;
     RunSteps(dialog, {
-        [&] {
-            dialog.Select(1);
-            PostKey(dialog.m_list.m_hWnd, VK_F2);
-        },
-        [&] {
-            ExpectEditorOver(dialog, 1, 0);
-            EXPECT_EQ(TextOf(dialog.m_list.GetCellEditor()), L"beta");
-            ::SetWindowTextW(dialog.m_list.GetCellEditor(), L"");
-            PostText(dialog.m_list.GetCellEditor(), L"Beta 2");
-            PostKey(dialog.m_list.GetCellEditor(), VK_TAB);  // on to the value of the same row
-        },
-        [&] {
-            ExpectEditorOver(dialog, 1, 1);
-            ::SetWindowTextW(dialog.m_list.GetCellEditor(), L" two ");
-            PostKey(dialog.m_list.GetCellEditor(), VK_RETURN);
-        },
-        [&] {
-            EXPECT_FALSE(dialog.m_list.IsEditing());
-            EXPECT_EQ(::GetFocus(), dialog.m_list.m_hWnd);
-            EXPECT_TRUE(dialog.IsModalRunning()) << "Enter in the editor must not press OK";
-            EXPECT_EQ(dialog.Cell(1, 0), L"Beta 2");
-            EXPECT_EQ(dialog.Cell(1, 1), L" two ");
-            EXPECT_THAT(dialog.heard, ElementsAre(Heard{"cell edit", 1, 0, L"beta"}, Heard{"begin", 1, 0, L"beta"},
-                                                  Heard{"end", 1, 0, L"Beta 2"}, Heard{"cell edit", 1, 1, L"2"},
-                                                  Heard{"begin", 1, 1, L"2"}, Heard{"end", 1, 1, L" two "}));
-            dialog.heard.clear();
-            HoldKeys({VK_SHIFT});
-            PostKey(dialog.m_list.m_hWnd, VK_F2);  // Shift+F2: straight to the value
-        },
-        [&] {
-            HoldKeys({});
-            ExpectEditorOver(dialog, 1, 1);
-            ::SetWindowTextW(dialog.m_list.GetCellEditor(), L"discarded");
-            PostKey(dialog.m_list.GetCellEditor(), VK_ESCAPE);
-        },
-        [&] {
-            EXPECT_FALSE(dialog.m_list.IsEditing());
-            EXPECT_TRUE(dialog.IsModalRunning()) << "Escape in the editor must not cancel the dialog";
-            EXPECT_EQ(dialog.Cell(1, 1), L" two ");
-            EXPECT_THAT(dialog.heard, ElementsAre(Heard{"cell edit", 1, 1, L" two "}, Heard{"begin", 1, 1, L" two "},
-                                                  Heard{"end", 1, 1, kNoText}));
-            dialog.EndDialog(IDOK);
-        },
-    });
+                         [&] {
+                             dialog.Select(1);
+                             PostKey(dialog.m_list.m_hWnd, VK_F2);
+                         },
+                         [&] {
+                             ExpectEditorOver(dialog, 1, 0);
+                             EXPECT_EQ(TextOf(dialog.m_list.GetCellEditor()), L"beta");
+                             ::SetWindowTextW(dialog.m_list.GetCellEditor(), L"");
+                             PostText(dialog.m_list.GetCellEditor(), L"Beta 2");
+                             PostKey(dialog.m_list.GetCellEditor(), VK_TAB);  // on to the value of the same row
+                         },
+                         [&] {
+                             ExpectEditorOver(dialog, 1, 1);
+                             ::SetWindowTextW(dialog.m_list.GetCellEditor(), L" two ");
+                             PostKey(dialog.m_list.GetCellEditor(), VK_RETURN);
+                         },
+                         [&] {
+                             EXPECT_FALSE(dialog.m_list.IsEditing());
+                             EXPECT_EQ(::GetFocus(), dialog.m_list.m_hWnd);
+                             EXPECT_TRUE(dialog.IsModalRunning()) << "Enter in the editor must not press OK";
+                             EXPECT_EQ(dialog.Cell(1, 0), L"Beta 2");
+                             EXPECT_EQ(dialog.Cell(1, 1), L" two ");
+                             EXPECT_THAT(dialog.heard,
+                                         ElementsAre(Heard{"cell edit", 1, 0, L"beta"}, Heard{"begin", 1, 0, L"beta"},
+                                                     Heard{"end", 1, 0, L"Beta 2"}, Heard{"cell edit", 1, 1, L"2"},
+                                                     Heard{"begin", 1, 1, L"2"}, Heard{"end", 1, 1, L" two "}));
+                             dialog.heard.clear();
+                             HoldKeys({VK_SHIFT});
+                             PostKey(dialog.m_list.m_hWnd, VK_F2);  // Shift+F2: straight to the value
+                         },
+                         [&] {
+                             HoldKeys({});
+                             ExpectEditorOver(dialog, 1, 1);
+                             ::SetWindowTextW(dialog.m_list.GetCellEditor(), L"discarded");
+                             PostKey(dialog.m_list.GetCellEditor(), VK_ESCAPE);
+                         },
+                         [&] {
+                             EXPECT_FALSE(dialog.m_list.IsEditing());
+                             EXPECT_TRUE(dialog.IsModalRunning()) << "Escape in the editor must not cancel the dialog";
+                             EXPECT_EQ(dialog.Cell(1, 1), L" two ");
+                             EXPECT_THAT(dialog.heard,
+                                         ElementsAre(Heard{"cell edit", 1, 1, L" two "}, Heard{"begin", 1, 1, L" two "},
+                                                     Heard{"end", 1, 1, kNoText}));
+                             dialog.EndDialog(IDOK);
+                         },
+                     });
 }
 
 TEST(EditList, AClickOnASelectedRowOrADoubleClickEditsTheCellUnderTheMouse) {
     ListDialog dialog;
     RunSteps(dialog, {
-        [&] {
-            dialog.Select(0);
-            // A click on row 2, not selected yet: it only selects.
-            dialog.m_list.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, dialog.CellCentre(2, 1));
-            dialog.m_list.SendMessage(WM_LBUTTONUP, 0, dialog.CellCentre(2, 1));
-        },
-        [&] {
-            EXPECT_FALSE(dialog.m_list.IsEditing());
-            EXPECT_TRUE(dialog.m_list.GetItemState(2, LVIS_SELECTED) & LVIS_SELECTED);
-            EXPECT_THAT(dialog.heard, IsEmpty());
-            // A second click on the now selected row edits the clicked cell.
-            dialog.m_list.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, dialog.CellCentre(2, 1));
-            dialog.m_list.SendMessage(WM_LBUTTONUP, 0, dialog.CellCentre(2, 1));
-        },
-        [&] {
-            ExpectEditorOver(dialog, 2, 1);
-            PostKey(dialog.m_list.GetCellEditor(), VK_ESCAPE);
-        },
-        [&] {
-            // A double-click on a row that was not selected edits the cell at once.
-            dialog.heard.clear();
-            dialog.Select(1);
-            const LPARAM at = dialog.CellCentre(0, 0);
-            dialog.m_list.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
-            dialog.m_list.SendMessage(WM_LBUTTONUP, 0, at);
-            EXPECT_FALSE(dialog.m_list.IsEditing());
-            dialog.m_list.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, at);
-            dialog.m_list.SendMessage(WM_LBUTTONUP, 0, at);
-        },
-        [&] {
-            ExpectEditorOver(dialog, 0, 0);
-            EXPECT_THAT(dialog.heard, ElementsAre(Heard{"cell edit", 0, 0, L"alpha"}, Heard{"begin", 0, 0, L"alpha"}));
-            PostText(dialog.m_list.GetCellEditor(), L"A");
-            PostKey(dialog.m_list.GetCellEditor(), VK_RETURN);
-        },
-        [&] {
-            EXPECT_EQ(dialog.Cell(0, 0), L"A");
-            dialog.EndDialog(IDOK);
-        },
-    });
+                         [&] {
+                             dialog.Select(0);
+                             // A click on row 2, not selected yet: it only selects.
+                             dialog.m_list.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, dialog.CellCentre(2, 1));
+                             dialog.m_list.SendMessage(WM_LBUTTONUP, 0, dialog.CellCentre(2, 1));
+                         },
+                         [&] {
+                             EXPECT_FALSE(dialog.m_list.IsEditing());
+                             EXPECT_TRUE(dialog.m_list.GetItemState(2, LVIS_SELECTED) & LVIS_SELECTED);
+                             EXPECT_THAT(dialog.heard, IsEmpty());
+                             // A second click on the now selected row edits the clicked cell.
+                             dialog.m_list.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, dialog.CellCentre(2, 1));
+                             dialog.m_list.SendMessage(WM_LBUTTONUP, 0, dialog.CellCentre(2, 1));
+                         },
+                         [&] {
+                             ExpectEditorOver(dialog, 2, 1);
+                             PostKey(dialog.m_list.GetCellEditor(), VK_ESCAPE);
+                         },
+                         [&] {
+                             // A double-click on a row that was not selected edits the cell at once.
+                             dialog.heard.clear();
+                             dialog.Select(1);
+                             const LPARAM at = dialog.CellCentre(0, 0);
+                             dialog.m_list.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+                             dialog.m_list.SendMessage(WM_LBUTTONUP, 0, at);
+                             EXPECT_FALSE(dialog.m_list.IsEditing());
+                             dialog.m_list.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+                             dialog.m_list.SendMessage(WM_LBUTTONUP, 0, at);
+                         },
+                         [&] {
+                             ExpectEditorOver(dialog, 0, 0);
+                             EXPECT_THAT(dialog.heard, ElementsAre(Heard{"cell edit", 0, 0, L"alpha"},
+                                                                   Heard{"begin", 0, 0, L"alpha"}));
+                             PostText(dialog.m_list.GetCellEditor(), L"A");
+                             PostKey(dialog.m_list.GetCellEditor(), VK_RETURN);
+                         },
+                         [&] {
+                             EXPECT_EQ(dialog.Cell(0, 0), L"A");
+                             dialog.EndDialog(IDOK);
+                         },
+                     });
 }
 
 TEST(EditList, LosingTheFocusCommitsAndTheParentsAnswerDecidesWhoStoresTheText) {
@@ -236,20 +239,22 @@ TEST(EditList, LosingTheFocusCommitsAndTheParentsAnswerDecidesWhoStoresTheText) 
         dialog.parentStoresText = c.parentStores;
         dialog.endAnswer = c.answer;
         RunSteps(dialog, {
-            [&] {
-                ASSERT_TRUE(dialog.m_list.EditCell(0, 0));
-                ::SetWindowTextW(dialog.m_list.GetCellEditor(), L"moved away");
-                ::SetFocus(::GetDlgItem(dialog.m_hWnd, IDCANCEL));
-            },
-            [&] {
-                EXPECT_FALSE(dialog.m_list.IsEditing());
-                EXPECT_EQ(::GetFocus(), ::GetDlgItem(dialog.m_hWnd, IDCANCEL));
-                EXPECT_THAT(dialog.heard, ElementsAre(Heard{"cell edit", 0, 0, L"alpha"}, Heard{"begin", 0, 0, L"alpha"},
-                                                      Heard{"end", 0, 0, L"moved away"}));
-                EXPECT_EQ(dialog.Cell(0, 0), c.cellAfter) << "parent stores " << c.parentStores << ", answers " << c.answer;
-                dialog.EndDialog(IDOK);
-            },
-        });
+                             [&] {
+                                 ASSERT_TRUE(dialog.m_list.EditCell(0, 0));
+                                 ::SetWindowTextW(dialog.m_list.GetCellEditor(), L"moved away");
+                                 ::SetFocus(::GetDlgItem(dialog.m_hWnd, IDCANCEL));
+                             },
+                             [&] {
+                                 EXPECT_FALSE(dialog.m_list.IsEditing());
+                                 EXPECT_EQ(::GetFocus(), ::GetDlgItem(dialog.m_hWnd, IDCANCEL));
+                                 EXPECT_THAT(dialog.heard, ElementsAre(Heard{"cell edit", 0, 0, L"alpha"},
+                                                                       Heard{"begin", 0, 0, L"alpha"},
+                                                                       Heard{"end", 0, 0, L"moved away"}));
+                                 EXPECT_EQ(dialog.Cell(0, 0), c.cellAfter)
+                                     << "parent stores " << c.parentStores << ", answers " << c.answer;
+                                 dialog.EndDialog(IDOK);
+                             },
+                         });
     }
 }
 
@@ -257,11 +262,11 @@ TEST(EditList, OkCommitsAndCancelCancelsAnEditStillInProgress) {
     for (const int command : {IDOK, IDCANCEL}) {
         ListDialog dialog;
         const INT_PTR result = RunSteps(dialog, {[&] {
-            ASSERT_TRUE(dialog.m_list.EditCell(2, 1));
-            ::SetWindowTextW(dialog.m_list.GetCellEditor(), L"typed");
-            // As a mnemonic or the close box would: the editor still has the focus.
-            dialog.PostMessage(WM_COMMAND, MAKEWPARAM(command, BN_CLICKED), 0);
-        }});
+                                            ASSERT_TRUE(dialog.m_list.EditCell(2, 1));
+                                            ::SetWindowTextW(dialog.m_list.GetCellEditor(), L"typed");
+                                            // As a mnemonic or the close box would: the editor still has the focus.
+                                            dialog.PostMessage(WM_COMMAND, MAKEWPARAM(command, BN_CLICKED), 0);
+                                        }});
         EXPECT_EQ(result, command);
         const Heard end = command == IDOK ? Heard{"end", 2, 1, L"typed"} : Heard{"end", 2, 1, kNoText};
         const Heard closed = command == IDOK ? Heard{"OK", -1, -1, L""} : Heard{"Cancel", -1, -1, L""};
@@ -272,52 +277,53 @@ TEST(EditList, OkCommitsAndCancelCancelsAnEditStillInProgress) {
 TEST(EditList, TheListViewsOwnLabelEditMessageOpensTheEditorAndWithRowMinusOneCancelsIt) {
     ListDialog dialog;
     RunSteps(dialog, {[&] {
-        const auto editor = reinterpret_cast<HWND>(dialog.m_list.SendMessage(LVM_EDITLABELW, 2, 0));
-        ASSERT_NE(editor, nullptr);
-        EXPECT_EQ(editor, dialog.m_list.GetCellEditor());
-        ::SetWindowTextW(editor, L"typed");
-        EXPECT_EQ(dialog.m_list.SendMessage(LVM_EDITLABELW, static_cast<WPARAM>(-1), 0), 0);
-        EXPECT_FALSE(dialog.m_list.IsEditing());
-        EXPECT_EQ(dialog.Cell(2, 0), L"gamma");
-        EXPECT_THAT(dialog.heard, ElementsAre(Heard{"cell edit", 2, 0, L"gamma"}, Heard{"begin", 2, 0, L"gamma"},
-                                              Heard{"end", 2, 0, kNoText}));
-        dialog.EndDialog(IDOK);
-    }});
+                 const auto editor = reinterpret_cast<HWND>(dialog.m_list.SendMessage(LVM_EDITLABELW, 2, 0));
+                 ASSERT_NE(editor, nullptr);
+                 EXPECT_EQ(editor, dialog.m_list.GetCellEditor());
+                 ::SetWindowTextW(editor, L"typed");
+                 EXPECT_EQ(dialog.m_list.SendMessage(LVM_EDITLABELW, static_cast<WPARAM>(-1), 0), 0);
+                 EXPECT_FALSE(dialog.m_list.IsEditing());
+                 EXPECT_EQ(dialog.Cell(2, 0), L"gamma");
+                 EXPECT_THAT(dialog.heard, ElementsAre(Heard{"cell edit", 2, 0, L"gamma"},
+                                                       Heard{"begin", 2, 0, L"gamma"}, Heard{"end", 2, 0, kNoText}));
+                 dialog.EndDialog(IDOK);
+             }});
 }
 
 TEST(EditList, ACellOutOfViewSidewaysIsBroughtIntoViewForItsEditor) {
     ListDialog dialog;
     RunSteps(dialog, {[&] {
-        RECT client{};
-        dialog.m_list.GetClientRect(&client);
-        // A name column wider than the list pushes the value column out of sight.
-        dialog.m_list.SetColumnWidth(0, client.right + 40);
-        ASSERT_TRUE(dialog.m_list.EditCell(1, 1));
-        ExpectEditorOver(dialog, 1, 1);
-        RECT place{};
-        ::GetWindowRect(dialog.m_list.GetCellEditor(), &place);
-        ::MapWindowPoints(nullptr, dialog.m_list.m_hWnd, reinterpret_cast<POINT*>(&place), 2);
-        EXPECT_GE(place.left, 0);
-        EXPECT_LE(place.right, client.right);
-        EXPECT_GT(place.right - place.left, 0);
-        dialog.EndDialog(IDOK);
-    }});
+                 RECT client{};
+                 dialog.m_list.GetClientRect(&client);
+                 // A name column wider than the list pushes the value column out of sight.
+                 dialog.m_list.SetColumnWidth(0, client.right + 40);
+                 ASSERT_TRUE(dialog.m_list.EditCell(1, 1));
+                 ExpectEditorOver(dialog, 1, 1);
+                 RECT place{};
+                 ::GetWindowRect(dialog.m_list.GetCellEditor(), &place);
+                 ::MapWindowPoints(nullptr, dialog.m_list.m_hWnd, reinterpret_cast<POINT*>(&place), 2);
+                 EXPECT_GE(place.left, 0);
+                 EXPECT_LE(place.right, client.right);
+                 EXPECT_GT(place.right - place.left, 0);
+                 dialog.EndDialog(IDOK);
+             }});
 }
 
 TEST(EditList, NoCellNoEdit) {
     ListDialog dialog;
     RunSteps(dialog, {[&] {
-        EXPECT_FALSE(dialog.m_list.EditCell(3, 0));
-        EXPECT_FALSE(dialog.m_list.EditCell(0, 2));
-        EXPECT_FALSE(dialog.m_list.EditCell(-1, 0));
-        dialog.m_list.SetItemState(-1, 0, LVIS_SELECTED | LVIS_FOCUSED);
-        dialog.m_list.SetFocus();
-        PostKey(dialog.m_list.m_hWnd, VK_F2);
-    }, [&] {
-        EXPECT_FALSE(dialog.m_list.IsEditing());
-        EXPECT_THAT(dialog.heard, IsEmpty());
-        dialog.EndDialog(IDOK);
-    }});
+                          EXPECT_FALSE(dialog.m_list.EditCell(3, 0));
+                          EXPECT_FALSE(dialog.m_list.EditCell(0, 2));
+                          EXPECT_FALSE(dialog.m_list.EditCell(-1, 0));
+                          dialog.m_list.SetItemState(-1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+                          dialog.m_list.SetFocus();
+                          PostKey(dialog.m_list.m_hWnd, VK_F2);
+                      },
+                      [&] {
+                          EXPECT_FALSE(dialog.m_list.IsEditing());
+                          EXPECT_THAT(dialog.heard, IsEmpty());
+                          dialog.EndDialog(IDOK);
+                      }});
 }
 
 }  // namespace

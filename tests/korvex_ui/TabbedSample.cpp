@@ -35,7 +35,9 @@ BEGIN_MESSAGE_MAP(PlainPage, LoggingPage)
     ON_BN_CLICKED(IDC_KT_PAGE_BUTTON, OnRefresh)
 END_MESSAGE_MAP()
 
-void PlainPage::OnRefresh() { m_log.push_back("plain refresh"); }
+void PlainPage::OnRefresh() {
+    m_log.push_back("plain refresh");
+}
 
 void PlainPage::DoDataExchange(CDataExchange* pDX) {
     CKxUiTabChildDialog::DoDataExchange(pDX);
@@ -82,4 +84,6 @@ BOOL TabbedSample::OnInitDialog() {
     return FALSE;
 }
 
-void TabbedSample::OnSelChange(NMHDR*, LRESULT*) { log.push_back("selchange"); }
+void TabbedSample::OnSelChange(NMHDR*, LRESULT*) {
+    log.push_back("selchange");
+}

@@ -17,8 +17,7 @@ namespace {
 constexpr wchar_t kProbeLogin[] = L"probe-login-name";
 
 // Whether a beginSave reaches the SaveHook: only it stamps the login name.
-bool reactorHearsSaves()
-{
+bool reactorHearsSaves() {
     korvex::seams::setLoginName(kProbeLogin);
     korvex::Drawing& drawing = korvex::Documents::instance().newDrawing();
     korvex::Editor::instance().notify([&](KxEditorReactor& reactor) { reactor.beginSave(&drawing, L""); });
@@ -29,8 +28,7 @@ bool reactorHearsSaves()
 
 }  // namespace
 
-Registrations registrations()
-{
+Registrations registrations() {
     korvex::journal::stop();
     Registrations found;
     for (const korvex::CommandStack::Command& command : korvex::CommandStack::instance().commands()) {
@@ -49,20 +47,17 @@ Registrations registrations()
     return found;
 }
 
-std::wstring journalId(const void* appId)
-{
+std::wstring journalId(const void* appId) {
     std::wostringstream text;
     text << appId;
     return text.str();
 }
 
-std::vector<std::wstring> journalEntries()
-{
+std::vector<std::wstring> journalEntries() {
     return korvex::journal::entries();
 }
 
-void clearJournal()
-{
+void clearJournal() {
     korvex::journal::clear();
 }
 

@@ -6,11 +6,11 @@ namespace testing_support {
 
 // What the module has left in the host, seen from the host's side.
 struct Registrations {
-    int commands = 0;               // DWGPROPS on the command stack
-    std::wstring localName;         // its local name, when there is one
-    bool service = false;           // "KorxSummaryInfoUI" in the service dictionary
-    bool reactorHearsSaves = false; // a save of a drawing reaches the module's SaveHook
-    int resourceSearchEntries = 0;  // entries of the framework's resource search
+    int commands = 0;                // DWGPROPS on the command stack
+    std::wstring localName;          // its local name, when there is one
+    bool service = false;            // "KorxSummaryInfoUI" in the service dictionary
+    bool reactorHearsSaves = false;  // a save of a drawing reaches the module's SaveHook
+    int resourceSearchEntries = 0;   // entries of the framework's resource search
 
     bool operator==(const Registrations&) const = default;
 };

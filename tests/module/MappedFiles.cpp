@@ -7,8 +7,7 @@ namespace testing_support {
 
 namespace {
 
-bool endsWithFileName(const std::wstring& path, const std::wstring& fileName)
-{
+bool endsWithFileName(const std::wstring& path, const std::wstring& fileName) {
     if (path.size() <= fileName.size()) {
         return false;
     }
@@ -22,8 +21,7 @@ bool endsWithFileName(const std::wstring& path, const std::wstring& fileName)
 
 }  // namespace
 
-std::vector<std::wstring> mappedFilesNamed(const std::wstring& fileName)
-{
+std::vector<std::wstring> mappedFilesNamed(const std::wstring& fileName) {
     std::vector<std::wstring> found;
     const void* lastAllocation = nullptr;
     MEMORY_BASIC_INFORMATION region{};

@@ -18,16 +18,14 @@ using namespace testing_support;
 
 constexpr int kCycles = 1000;
 
-void expectNothingLeft()
-{
+void expectNothingLeft() {
     EXPECT_EQ(registrations(), kNothingRegistered);
     EXPECT_EQ(mappedFilesNamed(L"vorlikRes.dll"), std::vector<std::wstring>{});
 }
 
 // One load and unload as the host makes them, for an application it has registered; false
 // when the load was refused.
-bool loadAndUnload(ModuleUnderTest& module)
-{
+bool loadAndUnload(ModuleUnderTest& module) {
     int app = 0;
     korvex::applications::loaded(&app);
     const bool accepted = module.send(KxRx::kInitAppMsg, &app) == KxRx::kRetOK;
@@ -38,15 +36,13 @@ bool loadAndUnload(ModuleUnderTest& module)
 
 class ModuleCycles : public kxtest::HostTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         HostTest::SetUp();
         ASSERT_EQ(registrations(), kNothingRegistered);
     }
 };
 
-TEST_F(ModuleCycles, MessagesToOneMappedModule)
-{
+TEST_F(ModuleCycles, MessagesToOneMappedModule) {
     ModuleUnderTest module(programFolder());
     ASSERT_TRUE(module.loaded());
     int refused = 0;
@@ -57,8 +53,7 @@ TEST_F(ModuleCycles, MessagesToOneMappedModule)
     expectNothingLeft();
 }
 
-TEST_F(ModuleCycles, ModuleMappedAndFreedEachTime)
-{
+TEST_F(ModuleCycles, ModuleMappedAndFreedEachTime) {
     int refused = 0;
     for (int cycle = 0; cycle < kCycles; ++cycle) {
         ModuleUnderTest module(programFolder());

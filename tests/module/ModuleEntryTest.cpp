@@ -31,16 +31,14 @@ constexpr int kUnlock = KxRx::kNoDependencyMsg;
 
 class ModuleEntry : public kxtest::HostTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         HostTest::SetUp();
         ASSERT_TRUE(m_module.loaded());
         korvex::applications::loaded(&m_app);
         korvex::journal::start();
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         m_module.send(kUnload, &m_app);
         korvex::applications::unloaded(&m_app);
         HostTest::TearDown();
@@ -48,8 +46,7 @@ protected:
 
     // What a load with application value app must do, call by call: every typed lookup asks
     // the registry afresh.
-    static Journal loadSequence(const void* app)
-    {
+    static Journal loadSequence(const void* app) {
         return {L"kxrxUnlockApplication(" + journalId(app) + L")",
                 L"kxrxRegisterService(KorxSummaryInfoUI)",
                 L"atPut(KorxSummaryInfoUI)",
@@ -62,12 +59,15 @@ protected:
                 L"addReactor(reactor)"};
     }
 
-    static Journal unloadSequence()
-    {
-        return {L"kxrxSysRegistry()",   L"at(KxEditor)",
-                L"removeReactor(reactor)", L"kxrxSysRegistry()",
-                L"at(KORX_REGISTERED_COMMANDS)", L"removeGroup(KORX_DWGPROPS)",
-                L"kxrxSysRegistry()",   L"at(ServiceDictionary)",
+    static Journal unloadSequence() {
+        return {L"kxrxSysRegistry()",
+                L"at(KxEditor)",
+                L"removeReactor(reactor)",
+                L"kxrxSysRegistry()",
+                L"at(KORX_REGISTERED_COMMANDS)",
+                L"removeGroup(KORX_DWGPROPS)",
+                L"kxrxSysRegistry()",
+                L"at(ServiceDictionary)",
                 L"remove(KorxSummaryInfoUI)"};
     }
 
@@ -76,8 +76,7 @@ protected:
     int m_otherApp = 0;
 };
 
-TEST_F(ModuleEntry, LoadRegistersEverythingInOrder)
-{
+TEST_F(ModuleEntry, LoadRegistersEverythingInOrder) {
     EXPECT_EQ(m_module.send(kInit, &m_app), KxRx::kRetOK);
     EXPECT_EQ(journalEntries(), loadSequence(&m_app));
     EXPECT_EQ(registrations(), kRegisteredOnce);
@@ -85,8 +84,7 @@ TEST_F(ModuleEntry, LoadRegistersEverythingInOrder)
     EXPECT_TRUE(korvex::applications::isMdiAware(&m_app));
 }
 
-TEST_F(ModuleEntry, SecondLoadIsRefusedAndChangesNothing)
-{
+TEST_F(ModuleEntry, SecondLoadIsRefusedAndChangesNothing) {
     ASSERT_EQ(m_module.send(kInit, &m_app), KxRx::kRetOK);
     korvex::applications::loaded(&m_otherApp);
     clearJournal();
@@ -99,8 +97,7 @@ TEST_F(ModuleEntry, SecondLoadIsRefusedAndChangesNothing)
     korvex::applications::unloaded(&m_otherApp);
 }
 
-TEST_F(ModuleEntry, LoadAfterUnloadRegistersAgain)
-{
+TEST_F(ModuleEntry, LoadAfterUnloadRegistersAgain) {
     ASSERT_EQ(m_module.send(kInit, &m_app), KxRx::kRetOK);
     ASSERT_EQ(m_module.send(kUnload, &m_app), KxRx::kRetOK);
     korvex::applications::loaded(&m_otherApp);
@@ -112,8 +109,7 @@ TEST_F(ModuleEntry, LoadAfterUnloadRegistersAgain)
     korvex::applications::unloaded(&m_otherApp);
 }
 
-TEST_F(ModuleEntry, UnloadWithoutLoadFindsNothingToRemove)
-{
+TEST_F(ModuleEntry, UnloadWithoutLoadFindsNothingToRemove) {
     korvex::CommandStack& commands = korvex::CommandStack::instance();
     commands.addCommand(L"OTHER_GROUP", L"OTHERCMD", L"OTHERCMD", 0, [] {});
     clearJournal();
@@ -124,8 +120,7 @@ TEST_F(ModuleEntry, UnloadWithoutLoadFindsNothingToRemove)
     commands.removeGroup(L"OTHER_GROUP");
 }
 
-TEST_F(ModuleEntry, UnloadWithdrawsEveryRegistrationAndTheLibrary)
-{
+TEST_F(ModuleEntry, UnloadWithdrawsEveryRegistrationAndTheLibrary) {
     ASSERT_EQ(m_module.send(kInit, &m_app), KxRx::kRetOK);
     ASSERT_EQ(mappedFilesNamed(L"vorlikRes.dll").size(), 1u);
     clearJournal();
@@ -136,8 +131,7 @@ TEST_F(ModuleEntry, UnloadWithdrawsEveryRegistrationAndTheLibrary)
     EXPECT_EQ(AfxLoadString(IDS_DIALOG_CAPTION), L"");
 }
 
-TEST_F(ModuleEntry, WhileLoadedTheResourceSearchReachesTheLibrary)
-{
+TEST_F(ModuleEntry, WhileLoadedTheResourceSearchReachesTheLibrary) {
     ASSERT_EQ(AfxLoadString(IDS_DIALOG_CAPTION), L"");
     ASSERT_EQ(m_module.send(kInit, &m_app), KxRx::kRetOK);
     const CDynLinkLibrary* entry = CDynLinkLibrary::Find(m_module.library());
@@ -150,8 +144,7 @@ TEST_F(ModuleEntry, WhileLoadedTheResourceSearchReachesTheLibrary)
 
 // The framework makes dialogs from templates that it finds through the resource search; the
 // library is mapped as data only, and its dialogs still open.
-TEST_F(ModuleEntry, FrameworkDialogsComeFromTheLibraryOnlyWhileLoaded)
-{
+TEST_F(ModuleEntry, FrameworkDialogsComeFromTheLibraryOnlyWhileLoaded) {
     bool nameFieldFound = false;
     CModalHookScope hook([&](CDialog& dialog) {
         nameFieldFound = dialog.GetDlgItem(IDC_ADD_NAME) != nullptr;
@@ -167,8 +160,7 @@ TEST_F(ModuleEntry, FrameworkDialogsComeFromTheLibraryOnlyWhileLoaded)
     EXPECT_EQ(afterUnload.DoModal(), -1) << "the template is gone with the library";
 }
 
-TEST_F(ModuleEntry, LockAndUnlockUseTheStoredApplicationValue)
-{
+TEST_F(ModuleEntry, LockAndUnlockUseTheStoredApplicationValue) {
     ASSERT_EQ(m_module.send(kInit, &m_app), KxRx::kRetOK);
     clearJournal();
     EXPECT_EQ(m_module.send(kLock, &m_otherApp), KxRx::kRetOK);
@@ -180,8 +172,7 @@ TEST_F(ModuleEntry, LockAndUnlockUseTheStoredApplicationValue)
     EXPECT_FALSE(korvex::applications::isLocked(&m_app));
 }
 
-TEST_F(ModuleEntry, OtherCodesHaveNoEffectBeforeOrAfterLoad)
-{
+TEST_F(ModuleEntry, OtherCodesHaveNoEffectBeforeOrAfterLoad) {
     const std::vector<int> otherCodes = {0, 3, 4, 5, 6, 7, 8, 9, 12, 13, 100, -1, 0x7fffffff};
     for (const bool loadedFirst : {false, true}) {
         if (loadedFirst) {
@@ -199,8 +190,7 @@ TEST_F(ModuleEntry, OtherCodesHaveNoEffectBeforeOrAfterLoad)
 
 // An object of another class under a key is no object of the host's: the step that needs it
 // is skipped, at load and at unload alike.
-TEST_F(ModuleEntry, ForeignObjectsUnderTheKeysAreSkipped)
-{
+TEST_F(ModuleEntry, ForeignObjectsUnderTheKeysAreSkipped) {
     for (const wchar_t* key : {L"KxEditor", L"KORX_REGISTERED_COMMANDS", L"ServiceDictionary"}) {
         korvex::seams::placeForeignObject(key);
     }

@@ -3,23 +3,20 @@
 namespace testing_support {
 
 ModuleUnderTest::ModuleUnderTest(const std::wstring& folder)
-    : m_library(LoadLibraryW((folder + L"vorlik.dll").c_str()))
-{
+    : m_library(LoadLibraryW((folder + L"vorlik.dll").c_str())) {
     if (m_library != nullptr) {
         m_entryPoint = reinterpret_cast<KxRxEntryPointFunction>(
             reinterpret_cast<void*>(GetProcAddress(m_library, kKxRxEntryPointName)));
     }
 }
 
-ModuleUnderTest::~ModuleUnderTest()
-{
+ModuleUnderTest::~ModuleUnderTest() {
     if (m_library != nullptr) {
         FreeLibrary(m_library);
     }
 }
 
-KxRx::AppRetCode ModuleUnderTest::send(int message, void* appId) const
-{
+KxRx::AppRetCode ModuleUnderTest::send(int message, void* appId) const {
     return m_entryPoint(static_cast<KxRx::AppMsgCode>(message), appId);
 }
 

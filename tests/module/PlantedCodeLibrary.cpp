@@ -2,8 +2,7 @@
 // name, it shows whether the module ever lets a library's code run.
 #include <windows.h>
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID)
-{
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
     if (reason == DLL_PROCESS_ATTACH) {
         SetEnvironmentVariableW(L"KX_PLANTED_CODE_RAN", L"1");
     }

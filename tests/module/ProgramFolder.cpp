@@ -5,8 +5,7 @@
 
 namespace testing_support {
 
-std::wstring programFolder()
-{
+std::wstring programFolder() {
     std::wstring path(32768, L'\0');
     const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
     path.resize(length);
@@ -14,8 +13,7 @@ std::wstring programFolder()
     return path;
 }
 
-void copyFile(const std::wstring& source, const std::wstring& destination)
-{
+void copyFile(const std::wstring& source, const std::wstring& destination) {
     if (!CopyFileW(source.c_str(), destination.c_str(), FALSE)) {
         throw std::runtime_error("cannot copy a file for the test");
     }

@@ -19,18 +19,17 @@ struct FormatUse {
 };
 
 const std::vector<FormatUse> kFormatUses = {
-    {IDS_DIALOG_CAPTION, {Kind::Text}},              // the drawing's name
-    {IDS_SIZE_MEGABYTES, {Kind::Text, Kind::Text}},  // megabytes, byte count
-    {IDS_SIZE_KILOBYTES, {Kind::Text, Kind::Text}},  // kilobytes, byte count
-    {IDS_TIME_ONE_HOUR_MINS, {Kind::Int32}},         // minutes
-    {IDS_TIME_HOURS, {Kind::Int32}},                 // hours
-    {IDS_TIME_HOURS_ONE_MIN, {Kind::Int32}},         // hours
+    {IDS_DIALOG_CAPTION, {Kind::Text}},                 // the drawing's name
+    {IDS_SIZE_MEGABYTES, {Kind::Text, Kind::Text}},     // megabytes, byte count
+    {IDS_SIZE_KILOBYTES, {Kind::Text, Kind::Text}},     // kilobytes, byte count
+    {IDS_TIME_ONE_HOUR_MINS, {Kind::Int32}},            // minutes
+    {IDS_TIME_HOURS, {Kind::Int32}},                    // hours
+    {IDS_TIME_HOURS_ONE_MIN, {Kind::Int32}},            // hours
     {IDS_TIME_HOURS_MINS, {Kind::Int32, Kind::Int32}},  // hours, minutes
-    {IDS_TIME_MINS, {Kind::Int32}},                  // minutes
+    {IDS_TIME_MINS, {Kind::Int32}},                     // minutes
 };
 
-TEST(ResourceFormatStrings, EveryFormatStringFitsItsCallersArguments)
-{
+TEST(ResourceFormatStrings, EveryFormatStringFitsItsCallersArguments) {
     const vorlik::LibraryHandle library =
         testing_support::loadDataLibrary(testing_support::programFolder() + L"vorlikRes.dll");
     ASSERT_NE(library.get(), nullptr);

@@ -23,24 +23,21 @@ const std::wstring kWithoutLocalName = kBin + L"vorlikResNoLocalName.dll";
 const std::wstring kPlantedCode = kBin + L"planted_code_library.dll";
 
 // The last folder name of a path with a trailing backslash.
-std::wstring folderName(const std::wstring& folder)
-{
+std::wstring folderName(const std::wstring& folder) {
     const std::wstring trimmed = folder.substr(0, folder.size() - 1);
     return trimmed.substr(trimmed.find_last_of(L'\\') + 1);
 }
 
 class ResourceLibraryLocation : public kxtest::HostTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         HostTest::SetUp();
         korvex::applications::loaded(&m_app);
         copyFile(kBin + L"vorlik.dll", m_moduleFolder.file(L"vorlik.dll"));
         korvex::journal::start();
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         SetCurrentDirectoryW(kBin.c_str());
         korvex::applications::unloaded(&m_app);
         EXPECT_EQ(registrations().commands, 0);
@@ -51,8 +48,7 @@ protected:
     int m_app = 0;
 };
 
-TEST_F(ResourceLibraryLocation, MissingLibraryRefusesTheLoadAndALaterLoadTriesAgain)
-{
+TEST_F(ResourceLibraryLocation, MissingLibraryRefusesTheLoadAndALaterLoadTriesAgain) {
     ModuleUnderTest module(m_moduleFolder.path());
     ASSERT_TRUE(module.loaded());
     EXPECT_EQ(module.send(KxRx::kInitAppMsg, &m_app), KxRx::kRetError);
@@ -72,8 +68,7 @@ TEST_F(ResourceLibraryLocation, MissingLibraryRefusesTheLoadAndALaterLoadTriesAg
     korvex::applications::unloaded(&laterApp);
 }
 
-TEST_F(ResourceLibraryLocation, LibraryWithoutTheLocalNameRegistersTheCommandWithAnEmptyOne)
-{
+TEST_F(ResourceLibraryLocation, LibraryWithoutTheLocalNameRegistersTheCommandWithAnEmptyOne) {
     copyFile(kWithoutLocalName, m_moduleFolder.file(L"vorlikRes.dll"));
     ModuleUnderTest module(m_moduleFolder.path());
     ASSERT_TRUE(module.loaded());
@@ -86,8 +81,7 @@ TEST_F(ResourceLibraryLocation, LibraryWithoutTheLocalNameRegistersTheCommandWit
 
 // The drawing's folder is the current folder while the host opens a drawing: a library of the
 // resource library's name there must not be the one loaded.
-TEST_F(ResourceLibraryLocation, LibraryPlantedInTheCurrentFolderIsNotLoaded)
-{
+TEST_F(ResourceLibraryLocation, LibraryPlantedInTheCurrentFolderIsNotLoaded) {
     copyFile(kGenuine, m_moduleFolder.file(L"vorlikRes.dll"));
     kxtest::TempFolder drawingFolder;
     copyFile(kWithoutLocalName, drawingFolder.file(L"vorlikRes.dll"));
@@ -104,8 +98,7 @@ TEST_F(ResourceLibraryLocation, LibraryPlantedInTheCurrentFolderIsNotLoaded)
     EXPECT_EQ(module.send(KxRx::kUnloadAppMsg, &m_app), KxRx::kRetOK);
 }
 
-TEST_F(ResourceLibraryLocation, NoCodeOfTheResourceLibraryRuns)
-{
+TEST_F(ResourceLibraryLocation, NoCodeOfTheResourceLibraryRuns) {
     SetEnvironmentVariableW(L"KX_PLANTED_CODE_RAN", nullptr);
     copyFile(kPlantedCode, m_moduleFolder.file(L"vorlikRes.dll"));
     {

@@ -4,7 +4,8 @@ namespace kxtest {
 
 void HoldKeys(std::initializer_list<int> keys) {
     BYTE state[256] = {};
-    for (int key : keys) state[key & 0xFF] = 0x80;
+    for (int key : keys)
+        state[key & 0xFF] = 0x80;
     ::SetKeyboardState(state);
 }
 
@@ -15,7 +16,8 @@ void PostKey(HWND window, WPARAM key) {
 }
 
 void PostText(HWND window, const std::wstring& text) {
-    for (wchar_t c : text) ::PostMessageW(window, WM_CHAR, c, 1);
+    for (wchar_t c : text)
+        ::PostMessageW(window, WM_CHAR, c, 1);
 }
 
 }  // namespace kxtest

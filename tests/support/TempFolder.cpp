@@ -55,7 +55,9 @@ TempFolder::TempFolder() {
     }
 }
 
-TempFolder::~TempFolder() { removeTree(m_path); }
+TempFolder::~TempFolder() {
+    removeTree(m_path);
+}
 
 std::string readBytes(const std::wstring& path) {
     korvex::FileContents contents = korvex::readFileContents(path, kLargestTestFile);
@@ -75,7 +77,9 @@ void writeBytes(const std::wstring& path, const std::string& bytes) {
     }
 }
 
-bool fileExists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+bool fileExists(const std::wstring& path) {
+    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
 
 std::wstring listFolder(const std::wstring& folder) {
     std::wstring names;

@@ -34,24 +34,25 @@ TEST_P(DuplicateName, FindsTheLowestMatchingRow) {
     EXPECT_EQ(c.row, FindDuplicateName(c.names, c.candidate, c.excludedRow)) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, DuplicateName, testing::Values(
-    DuplicateCase{"no rows", {}, L"Client", kNoExcludedRow, -1},
-    DuplicateCase{"exact", {L"Job", L"Client"}, L"Client", kNoExcludedRow, 1},
-    DuplicateCase{"basic Latin case", {L"Client"}, L"cLIENT", kNoExcludedRow, 0},
-    DuplicateCase{"Latin-1 case", {L"\u00C4rger"}, L"\u00E4RGER", kNoExcludedRow, 0},
-    DuplicateCase{"Cyrillic case", {L"\u0418\u041C\u042F"}, L"\u0438\u043C\u044F", kNoExcludedRow, 0},
-    DuplicateCase{"Greek case", {L"\u0394\u0395\u039B\u03A4\u0391"}, L"\u03B4\u03B5\u03BB\u03C4\u03B1",
-                  kNoExcludedRow, 0},
-    DuplicateCase{"lowest of several", {L"a", L"Client", L"CLIENT", L"client"}, L"client",
-                  kNoExcludedRow, 1},
-    DuplicateCase{"excluded row skipped", {L"Client", L"client"}, L"CLIENT", 0, 1},
-    DuplicateCase{"only the excluded row matches", {L"Job", L"Client"}, L"client", 1, -1},
-    DuplicateCase{"stored white space is kept", {L" Client "}, L"Client", kNoExcludedRow, -1},
-    DuplicateCase{"candidate white space is kept", {L"Client"}, L"Client ", kNoExcludedRow, -1},
-    DuplicateCase{"empty name", {L"Job", L""}, L"", kNoExcludedRow, 1},
-    DuplicateCase{"rename to empty, no other empty row", {L"Job", L"Client"}, L"", 1, -1},
-    DuplicateCase{"rename to empty, another row is empty", {L"", L"Client"}, L"", 1, 0},
-    DuplicateCase{"prefix is not equal", {L"Clients"}, L"Client", kNoExcludedRow, -1}));
+INSTANTIATE_TEST_SUITE_P(
+    Names, DuplicateName,
+    testing::Values(
+        DuplicateCase{"no rows", {}, L"Client", kNoExcludedRow, -1},
+        DuplicateCase{"exact", {L"Job", L"Client"}, L"Client", kNoExcludedRow, 1},
+        DuplicateCase{"basic Latin case", {L"Client"}, L"cLIENT", kNoExcludedRow, 0},
+        DuplicateCase{"Latin-1 case", {L"\u00C4rger"}, L"\u00E4RGER", kNoExcludedRow, 0},
+        DuplicateCase{"Cyrillic case", {L"\u0418\u041C\u042F"}, L"\u0438\u043C\u044F", kNoExcludedRow, 0},
+        DuplicateCase{
+            "Greek case", {L"\u0394\u0395\u039B\u03A4\u0391"}, L"\u03B4\u03B5\u03BB\u03C4\u03B1", kNoExcludedRow, 0},
+        DuplicateCase{"lowest of several", {L"a", L"Client", L"CLIENT", L"client"}, L"client", kNoExcludedRow, 1},
+        DuplicateCase{"excluded row skipped", {L"Client", L"client"}, L"CLIENT", 0, 1},
+        DuplicateCase{"only the excluded row matches", {L"Job", L"Client"}, L"client", 1, -1},
+        DuplicateCase{"stored white space is kept", {L" Client "}, L"Client", kNoExcludedRow, -1},
+        DuplicateCase{"candidate white space is kept", {L"Client"}, L"Client ", kNoExcludedRow, -1},
+        DuplicateCase{"empty name", {L"Job", L""}, L"", kNoExcludedRow, 1},
+        DuplicateCase{"rename to empty, no other empty row", {L"Job", L"Client"}, L"", 1, -1},
+        DuplicateCase{"rename to empty, another row is empty", {L"", L"Client"}, L"", 1, 0},
+        DuplicateCase{"prefix is not equal", {L"Clients"}, L"Client", kNoExcludedRow, -1}));
 
 struct FullCheckCase {
     const char* what;
@@ -86,26 +87,48 @@ TEST_P(FullCheck, TrimsThenAsksTheHostThenLooksForDuplicates) {
         << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, FullCheck, testing::Values(
-    FullCheckCase{"new name", {L"Job"}, L"Client", {}, CustomNameCheck::kNameOk, L"Client"},
-    FullCheckCase{"trimmed at both ends", {}, L"  Client \t", {}, CustomNameCheck::kNameOk, L"Client"},
-    FullCheckCase{"inner white space stays", {}, L"\r\n Job  Number \n", {}, CustomNameCheck::kNameOk,
-                  L"Job  Number"},
-    FullCheckCase{"empty", {}, L"", {}, CustomNameCheck::kNameEmpty, L""},
-    FullCheckCase{"white space only", {}, L" \t \n", {}, CustomNameCheck::kNameEmpty, L""},
-    FullCheckCase{"refused character", {}, L" a<b ", {}, CustomNameCheck::kNameUnsupportedCharacters, L"a<b"},
-    FullCheckCase{"any other host status", {}, L"Client", Kx::eInvalidInput,
-                  CustomNameCheck::kNameUnsupportedCharacters, L"Client"},
-    FullCheckCase{"the host's own duplicate status", {}, L"Client", Kx::eDuplicateKey,
-                  CustomNameCheck::kNameUnsupportedCharacters, L"Client"},
-    FullCheckCase{"duplicate apart from case, trimmed", {L"Job", L"client"}, L"  CLIENT ", {},
-                  CustomNameCheck::kNameDuplicate, L"CLIENT"},
-    FullCheckCase{"non-Latin duplicate", {L"\u0418\u043C\u044F"}, L"\u0438\u043C\u044F", {},
-                  CustomNameCheck::kNameDuplicate, L"\u0438\u043C\u044F"},
-    FullCheckCase{"stored name with white space never matches", {L" Client "}, L" Client ", {},
-                  CustomNameCheck::kNameOk, L"Client"},
-    FullCheckCase{"malformed beats duplicate", {L"a<b"}, L"a<b", {},
-                  CustomNameCheck::kNameUnsupportedCharacters, L"a<b"},
-    FullCheckCase{"empty beats duplicate", {L""}, L"  ", {}, CustomNameCheck::kNameEmpty, L""}));
+INSTANTIATE_TEST_SUITE_P(
+    Names, FullCheck,
+    testing::Values(
+        FullCheckCase{"new name", {L"Job"}, L"Client", {}, CustomNameCheck::kNameOk, L"Client"},
+        FullCheckCase{"trimmed at both ends", {}, L"  Client \t", {}, CustomNameCheck::kNameOk, L"Client"},
+        FullCheckCase{
+            "inner white space stays", {}, L"\r\n Job  Number \n", {}, CustomNameCheck::kNameOk, L"Job  Number"},
+        FullCheckCase{"empty", {}, L"", {}, CustomNameCheck::kNameEmpty, L""},
+        FullCheckCase{"white space only", {}, L" \t \n", {}, CustomNameCheck::kNameEmpty, L""},
+        FullCheckCase{"refused character", {}, L" a<b ", {}, CustomNameCheck::kNameUnsupportedCharacters, L"a<b"},
+        FullCheckCase{"any other host status",
+                      {},
+                      L"Client",
+                      Kx::eInvalidInput,
+                      CustomNameCheck::kNameUnsupportedCharacters,
+                      L"Client"},
+        FullCheckCase{"the host's own duplicate status",
+                      {},
+                      L"Client",
+                      Kx::eDuplicateKey,
+                      CustomNameCheck::kNameUnsupportedCharacters,
+                      L"Client"},
+        FullCheckCase{"duplicate apart from case, trimmed",
+                      {L"Job", L"client"},
+                      L"  CLIENT ",
+                      {},
+                      CustomNameCheck::kNameDuplicate,
+                      L"CLIENT"},
+        FullCheckCase{"non-Latin duplicate",
+                      {L"\u0418\u043C\u044F"},
+                      L"\u0438\u043C\u044F",
+                      {},
+                      CustomNameCheck::kNameDuplicate,
+                      L"\u0438\u043C\u044F"},
+        FullCheckCase{"stored name with white space never matches",
+                      {L" Client "},
+                      L" Client ",
+                      {},
+                      CustomNameCheck::kNameOk,
+                      L"Client"},
+        FullCheckCase{
+            "malformed beats duplicate", {L"a<b"}, L"a<b", {}, CustomNameCheck::kNameUnsupportedCharacters, L"a<b"},
+        FullCheckCase{"empty beats duplicate", {L""}, L"  ", {}, CustomNameCheck::kNameEmpty, L""}));
 
 }  // namespace

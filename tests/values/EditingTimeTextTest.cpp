@@ -30,24 +30,19 @@ TEST_P(EditingTime, IsShownInHoursAndMinutes) {
         << c.milliseconds << " ms";
 }
 
-INSTANTIATE_TEST_SUITE_P(Durations, EditingTime, testing::Values(
-    DurationCase{0, L"0 minutes"},
-    DurationCase{59 * kSecond, L"0 minutes"},
-    DurationCase{1 * kMinute, L"1 minute"},
-    DurationCase{2 * kMinute, L"2 minutes"},
-    DurationCase{59 * kMinute + 59 * kSecond + 999, L"59 minutes"},
-    DurationCase{60 * kMinute, L"1 hour"},
-    DurationCase{61 * kMinute, L"1 hour 1 minute"},
-    DurationCase{62 * kMinute, L"1 hour 2 minutes"},
-    DurationCase{119 * kMinute + 30 * kSecond, L"1 hour 59 minutes"},
-    DurationCase{120 * kMinute, L"2 hours"},
-    DurationCase{121 * kMinute, L"2 hours 1 minute"},
-    DurationCase{125 * kMinute, L"2 hours 5 minutes"},
-    DurationCase{1439 * kMinute, L"23 hours 59 minutes"},
-    DurationCase{kDay, L"24 hours"},
-    DurationCase{kDay + 1 * kMinute, L"24 hours 1 minute"},
-    DurationCase{kDay + 2 * kHour, L"26 hours"},
-    DurationCase{3 * kDay + 5 * kHour + 7 * kMinute, L"77 hours 7 minutes"}));
+INSTANTIATE_TEST_SUITE_P(
+    Durations, EditingTime,
+    testing::Values(DurationCase{0, L"0 minutes"}, DurationCase{59 * kSecond, L"0 minutes"},
+                    DurationCase{1 * kMinute, L"1 minute"}, DurationCase{2 * kMinute, L"2 minutes"},
+                    DurationCase{59 * kMinute + 59 * kSecond + 999, L"59 minutes"},
+                    DurationCase{60 * kMinute, L"1 hour"}, DurationCase{61 * kMinute, L"1 hour 1 minute"},
+                    DurationCase{62 * kMinute, L"1 hour 2 minutes"},
+                    DurationCase{119 * kMinute + 30 * kSecond, L"1 hour 59 minutes"},
+                    DurationCase{120 * kMinute, L"2 hours"}, DurationCase{121 * kMinute, L"2 hours 1 minute"},
+                    DurationCase{125 * kMinute, L"2 hours 5 minutes"},
+                    DurationCase{1439 * kMinute, L"23 hours 59 minutes"}, DurationCase{kDay, L"24 hours"},
+                    DurationCase{kDay + 1 * kMinute, L"24 hours 1 minute"}, DurationCase{kDay + 2 * kHour, L"26 hours"},
+                    DurationCase{3 * kDay + 5 * kHour + 7 * kMinute, L"77 hours 7 minutes"}));
 
 // A whole number of minutes held as a fraction of the day comes out a hair short when
 // multiplied back by 1440 (13 minutes as 12.999...); it still counts in full.

@@ -21,16 +21,15 @@ TEST_P(GroupedInteger, GroupsInThreesWithTheLocaleSeparator) {
 }
 
 // hi-IN's grouping is 3;2;0, and its leading group size repeats: still threes.
-INSTANTIATE_TEST_SUITE_P(Locales, GroupedInteger, testing::Values(
-    IntegerCase{L"en-US", 0, L"0"},
-    IntegerCase{L"en-US", 999, L"999"},
-    IntegerCase{L"en-US", 1234567, L"1,234,567"},
-    IntegerCase{L"en-US", 3000000000u, L"3,000,000,000"},
-    IntegerCase{L"en-US", 5000000000u, L"5,000,000,000"},
-    IntegerCase{L"en-US", UINT64_MAX, L"18,446,744,073,709,551,615"},
-    IntegerCase{L"de-DE", 1234567, L"1.234.567"},
-    IntegerCase{L"hi-IN", 1234567, L"1,234,567"},
-    IntegerCase{L"hi-IN", 123456789012u, L"123,456,789,012"}));
+INSTANTIATE_TEST_SUITE_P(Locales, GroupedInteger,
+                         testing::Values(IntegerCase{L"en-US", 0, L"0"}, IntegerCase{L"en-US", 999, L"999"},
+                                         IntegerCase{L"en-US", 1234567, L"1,234,567"},
+                                         IntegerCase{L"en-US", 3000000000u, L"3,000,000,000"},
+                                         IntegerCase{L"en-US", 5000000000u, L"5,000,000,000"},
+                                         IntegerCase{L"en-US", UINT64_MAX, L"18,446,744,073,709,551,615"},
+                                         IntegerCase{L"de-DE", 1234567, L"1.234.567"},
+                                         IntegerCase{L"hi-IN", 1234567, L"1,234,567"},
+                                         IntegerCase{L"hi-IN", 123456789012u, L"123,456,789,012"}));
 
 struct DecimalCase {
     const wchar_t* locale;
@@ -45,19 +44,15 @@ TEST_P(GroupedDecimal, RoundsToThreeSignificantDigitsAndShowsTwoDecimals) {
     EXPECT_EQ(std::wstring(c.text), FormatGroupedDecimal(c.amount, c.locale));
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, GroupedDecimal, testing::Values(
-    DecimalCase{L"en-US", 146.484375, L"146.00"},
-    DecimalCase{L"en-US", 12.345, L"12.30"},
-    DecimalCase{L"en-US", 0.48828125, L".49"},
-    DecimalCase{L"en-US", 0.0, L".00"},
-    DecimalCase{L"en-US", 999.5, L"1,000.00"},
-    DecimalCase{L"en-US", 1023.999, L"1,020.00"},
-    DecimalCase{L"en-US", 4768.37158203125, L"4,770.00"},
-    DecimalCase{L"en-US", 123456789.0, L"123,000,000.00"},
-    DecimalCase{L"de-DE", 1023.999, L"1.020,00"},
-    DecimalCase{L"de-DE", 0.48828125, L",49"},
-    DecimalCase{L"de-DE", 4768.37158203125, L"4.770,00"},
-    DecimalCase{L"hi-IN", 123456789.0, L"123,000,000.00"}));
+INSTANTIATE_TEST_SUITE_P(
+    Locales, GroupedDecimal,
+    testing::Values(DecimalCase{L"en-US", 146.484375, L"146.00"}, DecimalCase{L"en-US", 12.345, L"12.30"},
+                    DecimalCase{L"en-US", 0.48828125, L".49"}, DecimalCase{L"en-US", 0.0, L".00"},
+                    DecimalCase{L"en-US", 999.5, L"1,000.00"}, DecimalCase{L"en-US", 1023.999, L"1,020.00"},
+                    DecimalCase{L"en-US", 4768.37158203125, L"4,770.00"},
+                    DecimalCase{L"en-US", 123456789.0, L"123,000,000.00"}, DecimalCase{L"de-DE", 1023.999, L"1.020,00"},
+                    DecimalCase{L"de-DE", 0.48828125, L",49"}, DecimalCase{L"de-DE", 4768.37158203125, L"4.770,00"},
+                    DecimalCase{L"hi-IN", 123456789.0, L"123,000,000.00"}));
 
 TEST(NumberAreas, AnIntegerAndADecimalAreHeldAtOnce) {
     const wchar_t* integer = FormatGroupedInteger(1048575, L"en-US");

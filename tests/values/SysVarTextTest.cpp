@@ -56,20 +56,20 @@ TEST_P(SysVarValue, IsRenderedByItsType) {
     EXPECT_TRUE(account.clean()) << c.what << ": " << korvex::toUtf8(account.describe());
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, SysVarValue, testing::Values(
-    ValueCase{"short -1", Value::ofShort(-1), L"-1"},
-    ValueCase{"short 0", Value::ofShort(0), L"0"},
-    ValueCase{"smallest short", Value::ofShort(INT16_MIN), L"-32768"},
-    ValueCase{"largest short", Value::ofShort(INT16_MAX), L"32767"},
-    ValueCase{"smallest long", Value::ofLong(INT32_MIN), L"-2147483648"},
-    ValueCase{"largest long", Value::ofLong(INT32_MAX), L"2147483647"},
-    ValueCase{"folder", Value::ofText(L"C:\\Drawings\\Plant 7\\"), L"C:\\Drawings\\Plant 7\\"},
-    ValueCase{"empty string", Value::ofText(L""), L""},
-    ValueCase{"string of 299", Value::ofText(std::wstring(299, L'x')), std::wstring(299, L'x')},
-    ValueCase{"string of 300", Value::ofText(std::wstring(300, L'x')), L""},
-    ValueCase{"string of 1000", Value::ofText(std::wstring(1000, L'x')), L""},
-    ValueCase{"point", Value{RTPOINT, 0.0, 0, 0, {}, {2.5, 2.5, 0.0}}, L""},
-    ValueCase{"3D point", Value::ofPoint(2.5, 2.5, 2.5), L""}));
+INSTANTIATE_TEST_SUITE_P(
+    Types, SysVarValue,
+    testing::Values(ValueCase{"short -1", Value::ofShort(-1), L"-1"}, ValueCase{"short 0", Value::ofShort(0), L"0"},
+                    ValueCase{"smallest short", Value::ofShort(INT16_MIN), L"-32768"},
+                    ValueCase{"largest short", Value::ofShort(INT16_MAX), L"32767"},
+                    ValueCase{"smallest long", Value::ofLong(INT32_MIN), L"-2147483648"},
+                    ValueCase{"largest long", Value::ofLong(INT32_MAX), L"2147483647"},
+                    ValueCase{"folder", Value::ofText(L"C:\\Drawings\\Plant 7\\"), L"C:\\Drawings\\Plant 7\\"},
+                    ValueCase{"empty string", Value::ofText(L""), L""},
+                    ValueCase{"string of 299", Value::ofText(std::wstring(299, L'x')), std::wstring(299, L'x')},
+                    ValueCase{"string of 300", Value::ofText(std::wstring(300, L'x')), L""},
+                    ValueCase{"string of 1000", Value::ofText(std::wstring(1000, L'x')), L""},
+                    ValueCase{"point", Value{RTPOINT, 0.0, 0, 0, {}, {2.5, 2.5, 0.0}}, L""},
+                    ValueCase{"3D point", Value::ofPoint(2.5, 2.5, 2.5), L""}));
 
 TEST_F(SysVarTextTest, AVariableTheHostCannotReadIsEmpty) {
     seams::forceVariable(L"DWGNAME", Value::ofText(L"plan.dwg"));
@@ -93,9 +93,8 @@ TEST_F(SysVarTextTest, RealsAndAnglesAreTheHostsConversionsInTheDrawingsUnits) {
     seams::forceVariable(L"ANGBASE", Value::ofAngle(0.5));
     EXPECT_STREQ(L"2.50", SysVarText(L"TEXTSIZE"));
     EXPECT_STREQ(L"28.6", SysVarText(L"ANGBASE"));
-    EXPECT_THAT(korvex::journal::entries(),
-                ElementsAre(L"kxedGetVar(TEXTSIZE)", L"kxdbRToS(2.500000, -1, -1, 300)", L"kxedGetVar(ANGBASE)",
-                            L"kxdbAngToS(0.500000, -1, -1, 300)"));
+    EXPECT_THAT(korvex::journal::entries(), ElementsAre(L"kxedGetVar(TEXTSIZE)", L"kxdbRToS(2.500000, -1, -1, 300)",
+                                                        L"kxedGetVar(ANGBASE)", L"kxdbAngToS(0.500000, -1, -1, 300)"));
 }
 
 // Unit modes the host does not render make its conversions fail and write the empty text.
