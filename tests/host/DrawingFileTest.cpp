@@ -64,7 +64,7 @@ TEST_F(DrawingFileTest, UnknownMembersAreKeptOnSave) {
 
 TEST_F(DrawingFileTest, AByteOrderMarkIsAccepted) {
     const drawing_file::ReadResult read =
-        drawing_file::parse("\xEF\xBB\xBF{\"format\": \"korvex-drawing\", \"version\": 1}");
+        korvex::drawing_format::parse("\xEF\xBB\xBF{\"format\": \"korvex-drawing\", \"version\": 1}");
     EXPECT_TRUE(read.outcome) << korvex::toUtf8(read.outcome.message);
 }
 
@@ -102,6 +102,11 @@ TEST_F(DrawingFileTest, AnUnreadableOrMalformedFileIsRefusedAndLeftAsItWas) {
         {"editing time longer than a date holds",
          R"({"format": "korvex-drawing", "version": 1, "editingTime": 9223372036854775807})",
          L"\"editingTime\" is not a whole number"},
+        {"a NUL byte after the object", R"({"format": "korvex-drawing", "version": 1})" + std::string(1, '\0') + "{}",
+         L"a NUL byte after the end of the document"},
+        {"a second byte-order mark", "\xEF\xBB\xBF\xEF\xBB\xBF{\"format\": \"korvex-drawing\", \"version\": 1}",
+         L"expected a value, found a byte-order mark"},
+        {"a second object", R"({"format": "korvex-drawing", "version": 1} {})", L"'{' after the end of the document"},
         {"nested without end",
          R"({"format": "korvex-drawing", "version": 1, "x": )" + std::string(100'000, '[') + std::string(100'000, ']') +
              "}",
