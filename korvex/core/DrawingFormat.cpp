@@ -34,7 +34,6 @@ constexpr const char* kValue = "value";
 constexpr const char* kTopLevel[] = {
     kFormat,         kVersionKey,    kTitle,  kSubject, kAuthor,  kKeywords,    kComments,           kLastSavedBy,
     kRevisionNumber, kHyperlinkBase, kCustom, kCreated, kUpdated, kEditingTime, kSavedByApplication, kSavedByMaker};
-constexpr const char* kEntryMembers[] = {kName, kValue};
 
 // Members this host does not know are copied as they stand, but a file nested without limit
 // would still exhaust the reader's stack; no drawing nests anywhere near this deep.
@@ -49,6 +48,11 @@ std::wstring wide(const char* ascii) {
     return fromUtf8(ascii).value_or(L"");
 }
 
+// A member's name in quotes, as a refusal gives it.
+std::wstring named(const char* key) {
+    return L"\"" + wide(key) + L"\"";
+}
+
 // The drawing's text, for the place of a fault and the text of kept members.
 class Reader {
 public:
@@ -58,39 +62,44 @@ public:
 
 private:
     [[noreturn]] void refuse(const std::wstring& what, const Value& where) const {
-        throw Malformed{what + L" (" + json::placeOf(m_text, where.begin) + L")"};
+        throw Malformed{what + L" (" + json::placeOf(m_text, where.begin()) + L")"};
     }
 
-    std::wstring textOf(const Value& value, const std::wstring& where) const {
-        if (value.kind != Value::Kind::string) {
-            refuse(where + L" is not a text", value);
+    // what() names the value in a refusal; it is only worked out for one.
+    template <typename What>
+    std::wstring textOf(const Value& value, const What& what) const {
+        if (value.kind() != Value::Kind::string) {
+            refuse(what() + L" is not a text", value);
         }
         // The reader has already checked the UTF-8.
-        return fromUtf8(value.text).value_or(L"");
+        const std::optional<std::string_view> bytes = value.unescaped();
+        return fromUtf8(bytes ? *bytes : value.text()).value_or(L"");
     }
 
     std::wstring optionalText(const Value& object, const char* key) const {
-        const json::Member* found = object.find(key);
-        return found == nullptr ? std::wstring() : textOf(found->value, L"\"" + wide(key) + L"\"");
+        const std::optional<Value> found = object.find(key);
+        return found ? textOf(*found, [key] { return named(key); }) : std::wstring();
     }
 
-    template <std::size_t N>
-    KeptMembers keptMembers(const Value& object, const char* const (&known)[N]) const {
+    static KeptMembers keptMembers(const Value& object) {
         KeptMembers kept;
-        for (const json::Member& member : object.members) {
-            if (std::find(std::begin(known), std::end(known), std::string_view(member.name)) == std::end(known)) {
-                kept.emplace_back(m_text.substr(member.begin, member.value.end - member.begin));
+        for (const Value::Member& member : object.members()) {
+            if (std::none_of(std::begin(kTopLevel), std::end(kTopLevel),
+                             [&](const char* known) { return member.name.is(known); })) {
+                kept.emplace_back(member.source());
             }
         }
         return kept;
     }
 
-    std::optional<std::int64_t> wholeNumberOf(const Value& value) const {
-        if (value.kind != Value::Kind::number) {
+    static std::optional<std::int64_t> wholeNumberOf(const Value& value) {
+        if (value.kind() != Value::Kind::number) {
             return std::nullopt;
         }
-        return json::wholeNumber(m_text.substr(value.begin, value.end - value.begin));
+        return json::wholeNumber(value.source());
     }
+
+    CustomEntry entryOf(const Value& entry, std::size_t number) const;
 
     KxDbDate dateOf(const Value& object, const char* key) const;
     std::int64_t editingTimeOf(const Value& object) const;
@@ -142,17 +151,16 @@ bool parseDate(const std::wstring& text, int (&fields)[7]) {
 }
 
 KxDbDate Reader::dateOf(const Value& object, const char* key) const {
-    const json::Member* found = object.find(key);
-    if (found == nullptr || found->value.kind == Value::Kind::null) {
+    const std::optional<Value> found = object.find(key);
+    if (!found || found->kind() == Value::Kind::null) {
         return KxDbDate();
     }
-    const std::wstring where = L"\"" + wide(key) + L"\"";
     int f[7];
-    const bool parsed = parseDate(textOf(found->value, where), f);
+    const bool parsed = parseDate(textOf(*found, [key] { return named(key); }), f);
     const int year = f[0], month = f[1], day = f[2], hour = f[3], minute = f[4], second = f[5], ms = f[6];
     if (!parsed || year < 1 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month) || hour > 23 ||
         minute > 59 || second > 59) {
-        refuse(where + L" is not a date of the form YYYY-MM-DDThh:mm:ss.fff", found->value);
+        refuse(named(key) + L" is not a date of the form YYYY-MM-DDThh:mm:ss.fff", *found);
     }
     return KxDbDate::fromCalendar(static_cast<short>(month), static_cast<short>(day), static_cast<short>(year),
                                   static_cast<short>(hour), static_cast<short>(minute), static_cast<short>(second),
@@ -160,55 +168,69 @@ KxDbDate Reader::dateOf(const Value& object, const char* key) const {
 }
 
 std::int64_t Reader::editingTimeOf(const Value& object) const {
-    const json::Member* found = object.find(kEditingTime);
-    if (found == nullptr) {
+    const std::optional<Value> found = object.find(kEditingTime);
+    if (!found) {
         return 0;
     }
     // Within what a drawing's duration holds, so that it reads back as it was written.
-    const std::int64_t milliseconds = wholeNumberOf(found->value).value_or(-1);
+    const std::int64_t milliseconds = wholeNumberOf(*found).value_or(-1);
     const std::int64_t longest = KxDbDate::fromDuration(INT64_MAX).totalMilliseconds();
     if (milliseconds < 0 || milliseconds > longest) {
-        refuse(L"\"editingTime\" is not a whole number of milliseconds from 0 to " + std::to_wstring(longest),
-               found->value);
+        refuse(L"\"editingTime\" is not a whole number of milliseconds from 0 to " + std::to_wstring(longest), *found);
     }
     return milliseconds;
 }
 
+// An entry's name and value, and the rest of its members kept; of a member named twice the
+// last counts.
+CustomEntry Reader::entryOf(const Value& entry, std::size_t number) const {
+    const auto where = [number] { return L"custom entry " + std::to_wstring(number); };
+    std::optional<Value> name, value;
+    CustomEntry read;
+    for (const Value::Member& member : entry.members()) {
+        if (member.name.is(kName)) {
+            name = member.value;
+        } else if (member.name.is(kValue)) {
+            value = member.value;
+        } else {
+            read.kept.emplace_back(member.source());
+        }
+    }
+    if (entry.kind() != Value::Kind::object || !name || !value) {
+        refuse(where() + L" does not have a name and a value", entry);
+    }
+    read.name = textOf(*name, [&] { return where() + L"'s name"; });
+    read.value = textOf(*value, [&] { return where() + L"'s value"; });
+    return read;
+}
+
 std::vector<CustomEntry> Reader::customOf(const Value& object) const {
     std::vector<CustomEntry> entries;
-    const json::Member* found = object.find(kCustom);
-    if (found == nullptr) {
+    const std::optional<Value> found = object.find(kCustom);
+    if (!found) {
         return entries;
     }
-    if (found->value.kind != Value::Kind::array) {
-        refuse(L"\"custom\" is not a list", found->value);
+    if (found->kind() != Value::Kind::array) {
+        refuse(L"\"custom\" is not a list", *found);
     }
-    const std::vector<Value>& list = found->value.elements;
+    const std::vector<Value> list = found->elements();
     entries.reserve(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
-        const Value& entry = list[i];
-        const std::wstring where = L"custom entry " + std::to_wstring(i + 1);
-        const json::Member* name = entry.find(kName);
-        const json::Member* value = entry.find(kValue);
-        if (entry.kind != Value::Kind::object || name == nullptr || value == nullptr) {
-            refuse(where + L" does not have a name and a value", entry);
-        }
-        entries.push_back({textOf(name->value, where + L"'s name"), textOf(value->value, where + L"'s value"),
-                           keptMembers(entry, kEntryMembers)});
+        entries.push_back(entryOf(list[i], i + 1));
     }
     return entries;
 }
 
 void Reader::checkFormat(const Value& root) const {
-    if (root.kind != Value::Kind::object) {
+    if (root.kind() != Value::Kind::object) {
         throw Malformed{L"it is not a JSON object"};
     }
-    const json::Member* format = root.find(kFormat);
-    if (format == nullptr || format->value.kind != Value::Kind::string || format->value.text != kFormatName) {
+    const std::optional<Value> format = root.find(kFormat);
+    if (!format || !format->is(kFormatName)) {
         throw Malformed{L"it is not a Korvex drawing (no \"format\": \"korvex-drawing\")"};
     }
-    const json::Member* version = root.find(kVersionKey);
-    const std::optional<std::int64_t> number = version == nullptr ? std::nullopt : wholeNumberOf(version->value);
+    const std::optional<Value> version = root.find(kVersionKey);
+    const std::optional<std::int64_t> number = version ? wholeNumberOf(*version) : std::nullopt;
     if (!number || *number < 1) {
         throw Malformed{L"its \"version\" is not a positive whole number"};
     }
@@ -235,7 +257,7 @@ DrawingData Reader::dataOf(const Value& root) const {
     data.editingMilliseconds = editingTimeOf(root);
     data.savedBy.name = optionalText(root, kSavedByApplication);
     data.savedBy.maker = optionalText(root, kSavedByMaker);
-    data.kept = keptMembers(root, kTopLevel);
+    data.kept = keptMembers(root);
     return data;
 }
 
@@ -294,7 +316,8 @@ ReadResult parse(const std::string& utf8) {
         text.remove_prefix(3);
     }
     try {
-        return {Outcome::success(), Reader(text).dataOf(json::parse(text, kDeepestNesting))};
+        const json::Document document(text, kDeepestNesting);
+        return {Outcome::success(), Reader(text).dataOf(document.root())};
     } catch (const json::SyntaxError& error) {
         return {Outcome::failure(L"it is not valid UTF-8 JSON (" + json::placeOf(text, error.offset) + L": " +
                                  wide(error.what.c_str()) + L")"),

@@ -1,6 +1,7 @@
 #include "korvex/core/JsonReader.h"
 
 #include <charconv>
+#include <limits>
 
 namespace korvex::json {
 namespace {
@@ -64,18 +65,58 @@ std::size_t utf8SequenceAt(std::string_view text, std::size_t at) {
     return length;
 }
 
+}  // namespace
+
+// Reads a document into its nodes, or decodes one string of a document already read.
 class Parser {
 public:
-    Parser(std::string_view text, int deepest) : m_text(text), m_deepest(deepest) {}
+    Parser(std::string_view text, int deepest, std::size_t at = 0) : m_text(text), m_deepest(deepest), m_at(at) {}
 
-    Value document() {
+    void document(std::vector<Document::Node>& nodes) {
+        m_nodes = &nodes;
         skipSpace();
-        Value root = value(0);
+        value(0);
         skipSpace();
         if (m_at < m_text.size()) {
             fail(m_at, found() + " after the end of the document");
         }
-        return root;
+    }
+
+    // The string at the current byte (its opening quote), decoded; or, without out, checked.
+    void string(std::string* out) {
+        const std::size_t start = m_at++;
+        for (;;) {
+            const std::size_t run = m_at;
+            while (m_at < m_text.size()) {
+                const unsigned char c = static_cast<unsigned char>(m_text[m_at]);
+                if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) {
+                    break;
+                }
+                ++m_at;
+            }
+            append(out, m_text.substr(run, m_at - run));
+            if (m_at >= m_text.size()) {
+                fail(start, "a string without its closing quote");
+            }
+            const unsigned char c = static_cast<unsigned char>(m_text[m_at]);
+            if (c == '"') {
+                ++m_at;
+                return;
+            }
+            if (c < 0x20) {
+                fail(m_at, found() + " inside a string (control characters must be escaped)");
+            }
+            if (c >= 0x80) {
+                const std::size_t length = utf8SequenceAt(m_text, m_at);
+                if (length == 0) {
+                    fail(m_at, "bytes that are not UTF-8");
+                }
+                append(out, m_text.substr(m_at, length));
+                m_at += length;
+                continue;
+            }
+            escape(out);
+        }
     }
 
 private:
@@ -112,95 +153,84 @@ private:
 
     bool at(char c) const { return m_at < m_text.size() && m_text[m_at] == c; }
 
-    Value value(int depth) {
-        Value v;
-        v.begin = m_at;
-        if (at('{')) {
-            v.kind = Value::Kind::object;
-            object(v, depth + 1);
-        } else if (at('[')) {
-            v.kind = Value::Kind::array;
-            array(v, depth + 1);
-        } else if (at('"')) {
-            v.kind = Value::Kind::string;
-            v.text = string();
-        } else if (at('-') || (m_at < m_text.size() && isDigit(m_text[m_at]))) {
-            v.kind = Value::Kind::number;
-            number();
-        } else if (literal("true") || literal("false")) {
-            v.kind = Value::Kind::boolean;
-        } else if (literal("null")) {
-            v.kind = Value::Kind::null;
-        } else {
-            expected("a value");
+    static void append(std::string* out, std::string_view bytes) {
+        if (out != nullptr) {
+            out->append(bytes);
         }
-        v.end = m_at;
-        return v;
     }
 
-    void enter(int depth) const {
+    static std::uint32_t offset(std::size_t at) { return static_cast<std::uint32_t>(at); }
+
+    // The value at the current byte, its node and those of its elements or members added.
+    void value(int depth) {
+        const std::size_t index = m_nodes->size();
+        m_nodes->push_back({Value::Kind::null, offset(m_at), 0, 0});
+        Value::Kind kind = Value::Kind::null;
+        if (at('{')) {
+            kind = Value::Kind::object;
+            container(depth + 1, '}', true);
+        } else if (at('[')) {
+            kind = Value::Kind::array;
+            container(depth + 1, ']', false);
+        } else if (at('"')) {
+            kind = Value::Kind::string;
+            string(nullptr);
+        } else if (at('-') || (m_at < m_text.size() && isDigit(m_text[m_at]))) {
+            kind = Value::Kind::number;
+            number();
+        } else if (literal("true") || literal("false")) {
+            kind = Value::Kind::boolean;
+        } else if (!literal("null")) {
+            expected("a value");
+        }
+        Document::Node& node = (*m_nodes)[index];
+        node.kind = kind;
+        node.end = offset(m_at);
+        node.after = offset(m_nodes->size());
+    }
+
+    // An object's members (a name's node, then its value's) or an array's elements.
+    void container(int depth, char close, bool members) {
         if (depth > m_deepest) {
             throw NestingError{m_at};
         }
-    }
-
-    void object(Value& v, int depth) {
-        enter(depth);
         ++m_at;
         skipSpace();
-        if (at('}')) {
+        if (at(close)) {
             ++m_at;
             return;
         }
         for (;;) {
-            if (!at('"')) {
-                expected("a member name in double quotes");
+            if (members) {
+                member(depth);
+            } else {
+                value(depth);
             }
-            Member member;
-            member.begin = m_at;
-            member.name = string();
             skipSpace();
-            if (!at(':')) {
-                expected("':'");
-            }
-            ++m_at;
-            skipSpace();
-            member.value = value(depth);
-            v.members.push_back(std::move(member));
-            skipSpace();
-            if (at('}')) {
+            if (at(close)) {
                 ++m_at;
                 return;
             }
             if (!at(',')) {
-                expected("',' or '}'");
+                expected(members ? "',' or '}'" : "',' or ']'");
             }
             ++m_at;
             skipSpace();
         }
     }
 
-    void array(Value& v, int depth) {
-        enter(depth);
+    void member(int depth) {
+        if (!at('"')) {
+            expected("a member name in double quotes");
+        }
+        value(depth);
+        skipSpace();
+        if (!at(':')) {
+            expected("':'");
+        }
         ++m_at;
         skipSpace();
-        if (at(']')) {
-            ++m_at;
-            return;
-        }
-        for (;;) {
-            v.elements.push_back(value(depth));
-            skipSpace();
-            if (at(']')) {
-                ++m_at;
-                return;
-            }
-            if (!at(',')) {
-                expected("',' or ']'");
-            }
-            ++m_at;
-            skipSpace();
-        }
+        value(depth);
     }
 
     bool literal(std::string_view word) {
@@ -280,51 +310,13 @@ private:
         return 0x10000 + ((first - 0xD800) << 10) + (second - 0xDC00);
     }
 
-    // The string at m_at (its opening quote), decoded.
-    std::string string() {
-        const std::size_t start = m_at++;
-        std::string out;
-        for (;;) {
-            const std::size_t run = m_at;
-            while (m_at < m_text.size()) {
-                const unsigned char c = static_cast<unsigned char>(m_text[m_at]);
-                if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) {
-                    break;
-                }
-                ++m_at;
-            }
-            out.append(m_text.substr(run, m_at - run));
-            if (m_at >= m_text.size()) {
-                fail(start, "a string without its closing quote");
-            }
-            const unsigned char c = static_cast<unsigned char>(m_text[m_at]);
-            if (c == '"') {
-                ++m_at;
-                return out;
-            }
-            if (c < 0x20) {
-                fail(m_at, found() + " inside a string (control characters must be escaped)");
-            }
-            if (c >= 0x80) {
-                const std::size_t length = utf8SequenceAt(m_text, m_at);
-                if (length == 0) {
-                    fail(m_at, "bytes that are not UTF-8");
-                }
-                out.append(m_text.substr(m_at, length));
-                m_at += length;
-                continue;
-            }
-            escape(out);
-        }
-    }
-
-    void escape(std::string& out) {
+    void escape(std::string* out) {
         const char c = m_at + 1 < m_text.size() ? m_text[m_at + 1] : '\0';
         const char* const kFrom = "\"\\/bfnrt";
         const char* const kTo = "\"\\/\b\f\n\r\t";
         for (int i = 0; kFrom[i] != '\0'; ++i) {
             if (c == kFrom[i]) {
-                out += kTo[i];
+                append(out, std::string_view(&kTo[i], 1));
                 m_at += 2;
                 return;
             }
@@ -332,27 +324,104 @@ private:
         if (c != 'u') {
             fail(m_at, "an unknown escape in a string");
         }
-        appendUtf8(out, unicodeEscape());
+        const std::uint32_t code = unicodeEscape();
+        if (out != nullptr) {
+            appendUtf8(*out, code);
+        }
     }
 
     std::string_view m_text;
     int m_deepest;
-    std::size_t m_at = 0;
+    std::size_t m_at;
+    std::vector<Document::Node>* m_nodes = nullptr;
 };
 
-}  // namespace
-
-const Member* Value::find(std::string_view name) const {
-    for (auto it = members.rbegin(); it != members.rend(); ++it) {
-        if (it->name == name) {
-            return &*it;
-        }
+Document::Document(std::string_view text, int deepest) : m_text(text) {
+    // Offsets are kept in 32 bits; a drawing is far smaller.
+    if (text.size() > std::numeric_limits<std::uint32_t>::max()) {
+        throw SyntaxError{0, "a document larger than 4 GiB"};
     }
-    return nullptr;
+    Parser(text, deepest).document(m_nodes);
 }
 
-Value parse(std::string_view document, int deepest) {
-    return Parser(document, deepest).document();
+Value::Kind Value::kind() const {
+    return m_document->m_nodes[m_index].kind;
+}
+
+std::size_t Value::begin() const {
+    return m_document->m_nodes[m_index].begin;
+}
+
+std::size_t Value::end() const {
+    return m_document->m_nodes[m_index].end;
+}
+
+std::string_view Value::source() const {
+    return m_document->m_text.substr(begin(), end() - begin());
+}
+
+std::string Value::text() const {
+    if (kind() != Kind::string) {
+        return {};
+    }
+    std::string out;
+    Parser(m_document->m_text, 0, begin()).string(&out);
+    return out;
+}
+
+std::vector<Value> Value::elements() const {
+    std::vector<Value> list;
+    if (kind() == Kind::array) {
+        const auto& nodes = m_document->m_nodes;
+        for (std::size_t i = m_index + 1; i < nodes[m_index].after; i = nodes[i].after) {
+            list.push_back(Value(*m_document, i));
+        }
+    }
+    return list;
+}
+
+Value::Members Value::members() const {
+    if (kind() != Kind::object) {
+        return Members(*m_document, 0, 0);
+    }
+    return Members(*m_document, m_index + 1, m_document->m_nodes[m_index].after);
+}
+
+Value::Members::iterator& Value::Members::iterator::operator++() {
+    // Past the member's name and its value's nodes.
+    m_index = m_document->m_nodes[m_index + 1].after;
+    return *this;
+}
+
+std::optional<std::string_view> Value::unescaped() const {
+    if (kind() != Kind::string) {
+        return std::nullopt;
+    }
+    const std::string_view quoted = source();
+    if (quoted.find('\\') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    return quoted.substr(1, quoted.size() - 2);
+}
+
+bool Value::is(std::string_view text) const {
+    const std::optional<std::string_view> bytes = unescaped();
+    return bytes ? *bytes == text : kind() == Kind::string && this->text() == text;
+}
+
+std::optional<Value> Value::find(std::string_view name) const {
+    std::optional<Value> found;
+    for (const Member& member : members()) {
+        if (member.name.is(name)) {
+            found = member.value;
+        }
+    }
+    return found;
+}
+
+std::string_view Value::Member::source() const {
+    const std::string_view text = name.m_document->m_text;
+    return text.substr(name.begin(), value.end() - name.begin());
 }
 
 std::optional<std::int64_t> wholeNumber(std::string_view numberText) {
