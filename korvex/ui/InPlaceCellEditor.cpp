@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/KxUiEditListMessages.h"
+#include "korvex/ui/DialogClosing.h"
 #include "korvex/ui/KeyState.h"
 
 namespace {
@@ -164,6 +165,10 @@ void InPlaceCellEditor::Abandon() {
 }
 
 LRESULT InPlaceCellEditor::OnEditMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == DialogClosingMessage()) {
+        End(wParam != 0, true);
+        return 0;
+    }
     switch (message) {
         case WM_GETDLGCODE:
             // Enter, Escape and Tab belong to the editor, not to the dialog around the list.
