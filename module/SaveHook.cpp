@@ -4,6 +4,8 @@
 #include "host/KxOwnership.h"
 #include "host/kxed.h"
 
+namespace vorlik {
+
 SaveHook::~SaveHook() = default;
 
 void SaveHook::beginSave(KxDbDatabase* db, const wchar_t*) {
@@ -23,3 +25,5 @@ void SaveHook::beginSave(KxDbDatabase* db, const wchar_t*) {
     // Written back also when the name could not be read; a failed write must not stop the save.
     kxdbPutSummaryInfo(info.get(), info->database());
 }
+
+}  // namespace vorlik

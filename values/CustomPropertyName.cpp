@@ -6,6 +6,8 @@
 
 #include "host/KxDbDatabaseSummaryInfo.h"
 
+namespace vorlik {
+
 namespace {
 
 // Names are keys of the drawing: two that differ only in letter case would be one property to
@@ -62,3 +64,5 @@ CustomNameVerdict CheckCustomPropertyName(std::wstring_view text, std::span<cons
     }
     return verdict;
 }
+
+}  // namespace vorlik

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+namespace vorlik {
+
 namespace {
 
 using ResultArea = std::array<wchar_t, kNumberTextLength>;
@@ -87,3 +89,5 @@ const wchar_t* FormatGroupedDecimal(double amount, const wchar_t* localeName) {
 const wchar_t* FormatGroupedDecimal(double amount) {
     return FormatGroupedDecimal(amount, LOCALE_NAME_USER_DEFAULT);
 }
+
+}  // namespace vorlik

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace vorlik {
+
 // Counts and amounts in the user's number format: the locale's decimal and thousands
 // separators, grouped by the leading group size of the locale's grouping (3;2;0 groups in
 // threes all the way left).
@@ -24,3 +26,5 @@ const wchar_t* FormatGroupedInteger(std::uint64_t count, const wchar_t* localeNa
 // the separator: 146.484375 gives 146.00, 0.48828125 gives .49, 999.5 gives 1,000.00.
 const wchar_t* FormatGroupedDecimal(double amount);
 const wchar_t* FormatGroupedDecimal(double amount, const wchar_t* localeName);
+
+}  // namespace vorlik

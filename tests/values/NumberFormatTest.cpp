@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+namespace vorlik {
 namespace {
 
 struct IntegerCase {
@@ -67,3 +68,4 @@ TEST(NumberAreas, AnIntegerAndADecimalAreHeldAtOnce) {
 }
 
 }  // namespace
+}  // namespace vorlik
