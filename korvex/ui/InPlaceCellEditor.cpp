@@ -2,8 +2,10 @@
 
 #include <commctrl.h>
 
+#include <string>
 #include <vector>
 
+#include "framework/WindowText.h"
 #include "host/KxUiEditListMessages.h"
 #include "korvex/ui/DialogClosing.h"
 #include "korvex/ui/KeyState.h"
@@ -11,33 +13,11 @@
 namespace {
 
 const UINT_PTR kSubclassId = 1;
-// Longest cell text the editor takes over; list views hold short texts, and the loop that
-// grows the buffer must end somewhere.
-const size_t kLongestCellText = 1u << 20;
 
-std::vector<wchar_t> CellText(HWND list, int row, int column) {
-    std::vector<wchar_t> buffer(256);
-    for (;;) {
-        LVITEMW item{};
-        item.iSubItem = column;
-        item.pszText = buffer.data();
-        item.cchTextMax = static_cast<int>(buffer.size());
-        const auto length = static_cast<size_t>(
-            SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item)));
-        if (length + 1 < buffer.size() || buffer.size() >= kLongestCellText) {
-            buffer.resize(length < buffer.size() ? length + 1 : buffer.size());
-            buffer.back() = L'\0';
-            return buffer;
-        }
-        buffer.resize(buffer.size() * 2);
-    }
-}
-
-std::vector<wchar_t> WindowText(HWND window) {
-    std::vector<wchar_t> buffer(static_cast<size_t>(GetWindowTextLengthW(window)) + 1);
-    const int copied = GetWindowTextW(window, buffer.data(), static_cast<int>(buffer.size()));
-    buffer.resize(static_cast<size_t>(copied > 0 ? copied : 0) + 1);
-    buffer.back() = L'\0';
+// The text with its terminator, in a buffer the list's parent may be handed.
+std::vector<wchar_t> Terminated(const std::wstring& text) {
+    std::vector<wchar_t> buffer(text.begin(), text.end());
+    buffer.push_back(L'\0');
     return buffer;
 }
 
@@ -100,7 +80,7 @@ bool InPlaceCellEditor::Begin(HWND list, int row, int column) {
 
     ListView_EnsureVisible(list, row, FALSE);
     ScrollCellIntoView(list, row, column);
-    std::vector<wchar_t> text = CellText(list, row, column);
+    std::vector<wchar_t> text = Terminated(AfxGetListCellText(list, row, column));
     Notify(list, WM_EDITLIST_BEGINEDIT, LVN_BEGINLABELEDITW, row, column, text.data(), text.size());
     Notify(list, WM_NOTIFY, LVN_BEGINLABELEDITW, row, column, text.data(), text.size());
     // The parent was told the edit began, so it also hears that it ended, even when the
@@ -116,7 +96,7 @@ bool InPlaceCellEditor::Begin(HWND list, int row, int column) {
     if (cell.right > client.right) cell.right = client.right;
     // The editor starts from the cell as it is now: the parent may have changed it as it
     // heard of the edit.
-    const HWND edit = CreateWindowExW(0, L"EDIT", CellText(list, row, column).data(),
+    const HWND edit = CreateWindowExW(0, L"EDIT", AfxGetListCellText(list, row, column).c_str(),
                                       WS_CHILD | WS_BORDER | WS_CLIPSIBLINGS | ES_AUTOHSCROLL | ES_LEFT, cell.left,
                                       cell.top, cell.right - cell.left, cell.bottom - cell.top, list, nullptr,
                                       reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(list, GWLP_HINSTANCE)), nullptr);
@@ -144,7 +124,7 @@ void InPlaceCellEditor::End(bool commit, bool takeBackFocus) {
     m_state = State::Ending;
     const HWND list = m_list;
     const HWND edit = m_edit;
-    std::vector<wchar_t> text = WindowText(edit);
+    std::vector<wchar_t> text = Terminated(AfxGetWindowText(edit));
     m_edit = nullptr;
     if (takeBackFocus && GetFocus() == edit) SetFocus(list);
     RemoveWindowSubclass(edit, EditProc, kSubclassId);

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "framework/DataExchange.h"
+#include "framework/WindowText.h"
 #include "host/KxUiDialog.h"
 #include "host/KxUiEditListCtrl.h"
 #include "tests/korvex_ui/KxUiTestIds.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/ModalSteps.h"
-#include "tests/support/WindowText.h"
 
 namespace {
 
@@ -19,7 +19,6 @@ using kxtest::HoldKeys;
 using kxtest::PostKey;
 using kxtest::PostText;
 using kxtest::RunSteps;
-using kxtest::TextOf;
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -140,7 +139,7 @@ TEST(EditList, TheKeyboardAloneEditsBothColumnsEnterCommitsEscapeCancels) {
                          },
                          [&] {
                              ExpectEditorOver(dialog, 1, 0);
-                             EXPECT_EQ(TextOf(dialog.m_list.GetCellEditor()), L"beta");
+                             EXPECT_EQ(AfxGetWindowText(dialog.m_list.GetCellEditor()), L"beta");
                              ::SetWindowTextW(dialog.m_list.GetCellEditor(), L"");
                              PostText(dialog.m_list.GetCellEditor(), L"Beta 2");
                              PostKey(dialog.m_list.GetCellEditor(), VK_TAB);  // on to the value of the same row
