@@ -18,12 +18,12 @@ BEGIN_MESSAGE_MAP(CKxUiEditListCtrl, CZoUiListCtrl)
     ON_PREVIEW_MESSAGE(WM_DESTROY, OnListGoing)
 END_MESSAGE_MAP()
 
-CKxUiEditListCtrl::CKxUiEditListCtrl() : m_editor(std::make_unique<InPlaceCellEditor>()) {}
+CKxUiEditListCtrl::CKxUiEditListCtrl() : m_editor(std::make_unique<InPlaceCellEditor>(*this)) {}
 
 CKxUiEditListCtrl::~CKxUiEditListCtrl() = default;
 
 BOOL CKxUiEditListCtrl::EditCell(int row, int column) {
-    return m_hWnd && m_editor->Begin(m_hWnd, row, column) ? TRUE : FALSE;
+    return m_hWnd && m_editor->Begin(row, column) ? TRUE : FALSE;
 }
 
 void CKxUiEditListCtrl::EndCellEdit(BOOL bCommit) {
@@ -39,7 +39,7 @@ BOOL CKxUiEditListCtrl::IsEditing() const {
 }
 
 HWND CKxUiEditListCtrl::GetCellEditor() const {
-    return m_editor->Editing() ? m_editor->EditWindow() : nullptr;
+    return m_editor->Editing() ? m_editor->m_hWnd : nullptr;
 }
 
 void CKxUiEditListCtrl::OnLButtonDown(UINT nFlags, POINT point) {
