@@ -9,8 +9,8 @@
 #include "framework/CommonControls.h"
 #include "framework/ModalHook.h"
 #include "framework/WinApp.h"
-#include "tests/korvex_ui/KxUiTestIds.h"
-#include "tests/korvex_ui/TabbedSample.h"
+#include "tests/support/SampleDialogIds.h"
+#include "tests/support/TabbedSample.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ int wmain(int argc, wchar_t** argv) {
     const wchar_t* scene = argc > 1 ? argv[1] : L"tabs";
     CWinApp app(L"Korvex UI Showcase");
     AfxEnsureCommonControls();
-    TabbedSample dialog;
+    kxtest::TabbedSample dialog;
     CModalHookScope hook([&](CDialog&) {
         if (std::wcscmp(scene, L"resized") == 0) {
             RECT r{};

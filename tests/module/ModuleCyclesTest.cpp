@@ -3,6 +3,7 @@
 // host fixture checks at the end of every test).
 #include <windows.h>
 #include <gtest/gtest.h>
+#include <source_location>
 #include <string>
 #include <vector>
 #include "korvex/core/Applications.h"
@@ -10,6 +11,7 @@
 #include "tests/module/MappedFiles.h"
 #include "tests/module/ModuleUnderTest.h"
 #include "tests/module/ProgramFolder.h"
+#include "tests/support/CallerTrace.h"
 #include "tests/support/HostTest.h"
 
 namespace {
@@ -18,7 +20,8 @@ using namespace testing_support;
 
 constexpr int kCycles = 1000;
 
-void expectNothingLeft() {
+void expectNothingLeft(std::source_location caller = std::source_location::current()) {
+    const kxtest::CallerTrace trace(caller);
     EXPECT_EQ(registrations(), kNothingRegistered);
     EXPECT_EQ(mappedFilesNamed(L"vorlikRes.dll"), std::vector<std::wstring>{});
 }
