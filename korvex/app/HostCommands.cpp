@@ -66,7 +66,7 @@ void addModuleCommands(CommandLine& commands, ModuleHost& modules) {
 void addDrawingCommands(CommandLine& commands) {
     commands.add(L"DRAWINGS", {}, L"lists the open drawings, the working one marked",
                  [](const std::optional<std::wstring>&) { return listDrawings(); });
-    commands.add(L"SWITCH", L"a drawing number", L"makes drawing n of DRAWINGS the working drawing",
+    commands.add(L"SWITCH", L"a drawing number", L"makes that drawing of the DRAWINGS list the working one",
                  [](const std::optional<std::wstring>& number) { return switchDrawing(*number); });
 }
 
