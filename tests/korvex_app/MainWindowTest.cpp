@@ -112,6 +112,15 @@ TEST_F(MainWindowTest, TheLabelAndTheCommandLineHoldTheirTextAtTheDisplaysDpi) {
     }
 }
 
+TEST_F(MainWindowTest, TheWindowShowsTheProgramsOwnIcon) {
+    const HICON system = ::LoadIconW(nullptr, IDI_APPLICATION);
+    for (const int which : {GCLP_HICON, GCLP_HICONSM}) {
+        const auto icon = reinterpret_cast<HICON>(::GetClassLongPtrW(m_window.m_hWnd, which));
+        EXPECT_NE(icon, nullptr) << which;
+        EXPECT_NE(icon, system) << which;
+    }
+}
+
 // The label's pixels that differ from the window's background: its text, once painted.
 int paintedPixels(HWND control) {
     RECT client{};
