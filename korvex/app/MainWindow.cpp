@@ -1,5 +1,6 @@
 #include "korvex/app/MainWindow.h"
 
+#include "framework/WindowText.h"
 #include "korvex/app/AppResources.h"
 #include "korvex/core/Documents.h"
 
@@ -44,12 +45,6 @@ HWND createChild(HWND parent, const wchar_t* windowClass, const wchar_t* text, D
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
 }
 
-std::wstring textOf(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
 // What the layout needs of the font: its height and average width, and the prompt's width.
 struct FontMetrics {
     int height;
@@ -68,7 +63,6 @@ FontMetrics measure(HWND window, HFONT font) {
     ReleaseDC(window, dc);
     return {static_cast<int>(metrics.tmHeight), static_cast<int>(metrics.tmAveCharWidth), static_cast<int>(prompt.cx)};
 }
-
 }  // namespace
 
 BEGIN_MESSAGE_MAP(MainWindow, CWnd)
@@ -160,7 +154,7 @@ BOOL MainWindow::PreTranslateMessage(MSG* pMsg) {
 }
 
 void MainWindow::runTypedCommand() {
-    const std::wstring line = textOf(m_commandLine);
+    const std::wstring line = AfxGetWindowText(m_commandLine);
     ::SetWindowTextW(m_commandLine, L"");
     if (!line.empty() && (m_typed.empty() || m_typed.back() != line)) {
         m_typed.push_back(line);

@@ -10,7 +10,7 @@
 #include "korvex/app/HistoryText.h"
 #include "korvex/app/MainWindow.h"
 #include "tests/support/KeyInput.h"
-#include "tests/support/WindowText.h"
+#include "framework/WindowText.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ TEST_F(MainWindowTest, TheLabelAndTheCommandLineHoldTheirTextAtTheDisplaysDpi) {
         }
         RECT label{};
         ::GetClientRect(m_window.prompt(), &label);
-        const SIZE text = textExtent(m_window.prompt(), kxtest::TextOf(m_window.prompt()));
+        const SIZE text = textExtent(m_window.prompt(), AfxGetWindowText(m_window.prompt()));
         EXPECT_LE(text.cx, label.right) << "the label's text is cut";
         EXPECT_LE(text.cy, label.bottom);
         RECT line{};
@@ -156,7 +156,7 @@ TEST_F(MainWindowTest, EscapeClearsTheCommandLineAndRecallStartsAgainFromTheLate
     runPending();
     kxtest::PostKey(line, VK_ESCAPE);
     runPending();
-    EXPECT_EQ(kxtest::TextOf(line), L"");
+    EXPECT_EQ(AfxGetWindowText(line), L"");
     EXPECT_EQ(m_ran, std::vector<std::wstring>{L"OPEN plan.dwg"}) << "Escape runs nothing";
     EXPECT_TRUE(::IsWindow(m_window.m_hWnd)) << "Escape does not close the window";
 
@@ -165,7 +165,7 @@ TEST_F(MainWindowTest, EscapeClearsTheCommandLineAndRecallStartsAgainFromTheLate
     kxtest::PostKey(line, VK_ESCAPE);
     kxtest::PostKey(line, VK_UP);
     runPending();
-    EXPECT_EQ(kxtest::TextOf(line), L"OPEN plan.dwg");
+    EXPECT_EQ(AfxGetWindowText(line), L"OPEN plan.dwg");
 }
 
 // True when the history's last character lies inside the control's view.
@@ -216,7 +216,7 @@ TEST_F(MainWindowTest, ALongLineIsShownCutButRunWhole) {
 
     m_window.appendHistory(L"Command: " + longLine);
     m_window.appendHistory(L"Error: Unknown command.");
-    const std::wstring shown = kxtest::TextOf(m_window.history());
+    const std::wstring shown = AfxGetWindowText(m_window.history());
     EXPECT_LT(shown.size(), korvex::app::kShownLineLength + 100);
     EXPECT_THAT(shown, HasSubstr(L"x\u2026 (" + std::to_wstring(longLine.size() + 9 - korvex::app::kShownLineLength) +
                                  L" more characters)\r\nError: Unknown command."));
@@ -228,7 +228,7 @@ TEST_F(MainWindowTest, TheHistoryDropsItsOldestEntriesAndKeepsTheLatest) {
     for (std::size_t i = 0; i < entries; ++i) {
         m_window.appendHistory(std::to_wstring(i) + L":" + entry);
     }
-    const std::wstring shown = kxtest::TextOf(m_window.history());
+    const std::wstring shown = AfxGetWindowText(m_window.history());
     EXPECT_LE(shown.size(), MainWindow::kHistoryLimit);
     EXPECT_GT(shown.size(), MainWindow::kHistoryLimit / 2);
     EXPECT_THAT(shown, EndsWith(L"\r\n" + std::to_wstring(entries - 1) + L":" + entry));
