@@ -1,6 +1,7 @@
-// The dialog templates and strings of the built vorlikRes.dll, loaded as the module loads it
-// (data and image resources only): every control the module binds is there with the right
-// kind, fields have labels with mnemonics, the tab order follows reading order.
+// The dialog templates and strings of the built vorlikRes.dll and of each translation, loaded
+// as the module loads them (data and image resources only): every control the module binds is
+// there with the right kind, fields have labels with mnemonics, the tab order follows reading
+// order, and every label and button shows its whole text.
 #include <windows.h>
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "resources/resource.h"
 #include "tests/module/DataLibrary.h"
 #include "tests/module/ProgramFolder.h"
+#include "tests/module/ResourceLibraryFiles.h"
 #include "tests/support/WindowText.h"
 
 namespace {
@@ -128,11 +130,39 @@ std::vector<HWND> childrenInZOrder(HWND dialog) {
     return children;
 }
 
+// The width the control's own font gives its text on one line, mnemonic marks left out.
+LONG textWidth(HWND control, const std::wstring& text) {
+    HDC dc = GetDC(control);
+    const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    RECT extent{};
+    DrawTextW(dc, text.c_str(), -1, &extent, DT_CALCRECT | DT_SINGLELINE);
+    SelectObject(dc, previous);
+    ReleaseDC(control, dc);
+    return extent.right - extent.left;
+}
+
+// What a control draws beside its text: the box of a check box, the frame of a button or a
+// group box (whose caption is inset from its left edge).
+LONG decorationWidth(HWND control) {
+    if (!sameClass(control, L"Button")) {
+        return 0;
+    }
+    const LONG_PTR buttonType = GetWindowLongPtrW(control, GWL_STYLE) & BS_TYPEMASK;
+    const int edges = 2 * GetSystemMetrics(SM_CXEDGE);
+    if (buttonType == BS_AUTOCHECKBOX || buttonType == BS_CHECKBOX) {
+        return GetSystemMetrics(SM_CXMENUCHECK) + edges;
+    }
+    if (buttonType == BS_GROUPBOX) {
+        return 4 * edges;
+    }
+    return edges;
+}
+
 INT_PTR CALLBACK quietDialogProc(HWND, UINT, WPARAM, LPARAM) {
     return FALSE;
 }
 
-class ResourceTemplates : public ::testing::Test {
+class ResourceTemplates : public ::testing::TestWithParam<testing_support::ResourceLibraryFile> {
 protected:
     static void SetUpTestSuite() {
         INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES};
@@ -163,12 +193,12 @@ protected:
     }
 
     const vorlik::LibraryHandle m_library =
-        testing_support::loadDataLibrary(testing_support::programFolder() + L"vorlikRes.dll");
+        testing_support::loadDataLibrary(testing_support::programFolder() + GetParam().path);
     HWND m_parent = nullptr;
     std::vector<HWND> m_dialogs;
 };
 
-TEST_F(ResourceTemplates, EveryTemplateHoldsTheControlsTheModuleBinds) {
+TEST_P(ResourceTemplates, EveryTemplateHoldsTheControlsTheModuleBinds) {
     for (const ExpectedTemplate& expected : kTemplates) {
         SCOPED_TRACE("template " + std::to_string(expected.id));
         HWND dialog = create(expected.id, expected.child);
@@ -182,7 +212,7 @@ TEST_F(ResourceTemplates, EveryTemplateHoldsTheControlsTheModuleBinds) {
     }
 }
 
-TEST_F(ResourceTemplates, EveryFieldHasALabelWithAMnemonicJustBeforeIt) {
+TEST_P(ResourceTemplates, EveryFieldHasALabelWithAMnemonicJustBeforeIt) {
     for (const ExpectedTemplate& expected : kTemplates) {
         SCOPED_TRACE("template " + std::to_string(expected.id));
         HWND dialog = create(expected.id, expected.child);
@@ -202,7 +232,7 @@ TEST_F(ResourceTemplates, EveryFieldHasALabelWithAMnemonicJustBeforeIt) {
 }
 
 // Within the properties dialog a page's mnemonics share the keyboard with the dialog's buttons.
-TEST_F(ResourceTemplates, MnemonicsAreUniqueWithinWhatIsShownTogether) {
+TEST_P(ResourceTemplates, MnemonicsAreUniqueWithinWhatIsShownTogether) {
     const std::vector<std::vector<int>> shownTogether = {{IDD_PROPERTIES, IDD_GENERAL_TAB},
                                                          {IDD_PROPERTIES, IDD_SUMMARY_TAB},
                                                          {IDD_PROPERTIES, IDD_STATISTICS_TAB},
@@ -227,7 +257,7 @@ TEST_F(ResourceTemplates, MnemonicsAreUniqueWithinWhatIsShownTogether) {
     }
 }
 
-TEST_F(ResourceTemplates, TabOrderFollowsReadingOrder) {
+TEST_P(ResourceTemplates, TabOrderFollowsReadingOrder) {
     constexpr LONG kSameRow = 4;  // pixels: controls of one row may differ a little in height
     for (const ExpectedTemplate& expected : kTemplates) {
         SCOPED_TRACE("template " + std::to_string(expected.id));
@@ -251,13 +281,32 @@ TEST_F(ResourceTemplates, TabOrderFollowsReadingOrder) {
     }
 }
 
-TEST_F(ResourceTemplates, PropertiesDialogIsResizable) {
+// A translation's longer texts need wider controls: none may be cut off.
+TEST_P(ResourceTemplates, EveryLabelAndButtonShowsItsWholeText) {
+    for (const ExpectedTemplate& expected : kTemplates) {
+        SCOPED_TRACE("template " + std::to_string(expected.id));
+        HWND dialog = create(expected.id, expected.child);
+        ASSERT_NE(dialog, nullptr);
+        for (HWND control : childrenInZOrder(dialog)) {
+            const std::wstring text = TextOf(control);
+            if (text.empty()) {
+                continue;
+            }
+            RECT client{};
+            GetClientRect(control, &client);
+            EXPECT_LE(textWidth(control, text) + decorationWidth(control), client.right)
+                << testing::PrintToString(text);
+        }
+    }
+}
+
+TEST_P(ResourceTemplates, PropertiesDialogIsResizable) {
     HWND dialog = create(IDD_PROPERTIES, false);
     ASSERT_NE(dialog, nullptr);
     EXPECT_NE(GetWindowLongPtrW(dialog, GWL_STYLE) & WS_THICKFRAME, 0);
 }
 
-TEST_F(ResourceTemplates, AddDialogStartsWithTheNameAndConfirmsWithOk) {
+TEST_P(ResourceTemplates, AddDialogStartsWithTheNameAndConfirmsWithOk) {
     HWND dialog = create(IDD_ADD_CUSTOM_PROPERTY, false);
     ASSERT_NE(dialog, nullptr);
     HWND first = GetNextDlgTabItem(dialog, nullptr, FALSE);
@@ -268,7 +317,7 @@ TEST_F(ResourceTemplates, AddDialogStartsWithTheNameAndConfirmsWithOk) {
     EXPECT_EQ(LOWORD(defaultButton), IDOK);
 }
 
-TEST_F(ResourceTemplates, EveryStringTheModuleUsesLoadsFromTheDataHandle) {
+TEST_P(ResourceTemplates, EveryStringTheModuleUsesLoadsFromTheDataHandle) {
     std::vector<int> ids = {IDS_DWGPROPS_LOCAL_NAME};
     for (int id = IDS_COMMIT_FAILED; id <= IDS_NAME_ERROR_TEXT; ++id) {
         ids.push_back(id);
@@ -281,5 +330,8 @@ TEST_F(ResourceTemplates, EveryStringTheModuleUsesLoadsFromTheDataHandle) {
     LoadStringW(m_library.get(), IDS_NAME_ERROR_TEXT, nameRules, 512);
     EXPECT_NE(std::wstring(nameRules).find(L'"'), std::wstring::npos) << "the quote is one of the refused characters";
 }
+
+INSTANTIATE_TEST_SUITE_P(Libraries, ResourceTemplates, testing::ValuesIn(testing_support::kResourceLibraryFiles),
+                         testing_support::languageOf);
 
 }  // namespace
