@@ -1,5 +1,6 @@
 #include "korvex/app/MainWindow.h"
 
+#include "framework/WindowText.h"
 #include "korvex/core/Documents.h"
 
 namespace korvex::app {
@@ -32,12 +33,6 @@ HWND createChild(HWND parent, const wchar_t* windowClass, const wchar_t* text, D
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
     return child;
-}
-
-std::wstring textOf(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
 }
 
 }  // namespace
@@ -113,7 +108,7 @@ BOOL MainWindow::PreTranslateMessage(MSG* pMsg) {
 }
 
 void MainWindow::runTypedCommand() {
-    const std::wstring line = textOf(m_commandLine);
+    const std::wstring line = AfxGetWindowText(m_commandLine);
     ::SetWindowTextW(m_commandLine, L"");
     if (!line.empty() && (m_typed.empty() || m_typed.back() != line)) {
         m_typed.push_back(line);

@@ -13,15 +13,13 @@
 #include <span>
 #include <string>
 #include <vector>
+#include "framework/WindowText.h"
 #include "resources/resource.h"
 #include "tests/module/DataLibrary.h"
 #include "tests/module/ProgramFolder.h"
 #include "tests/module/ResourceLibraryFiles.h"
-#include "tests/support/WindowText.h"
 
 namespace {
-
-using kxtest::TextOf;
 
 enum class Kind { Static, Edit, PushButton, CheckBox, ListView, TabControl, Any };
 
@@ -257,7 +255,7 @@ TEST_P(ResourceTemplates, EveryFieldHasALabelWithAMnemonicJustBeforeIt) {
             SCOPED_TRACE("field " + std::to_string(GetDlgCtrlID(children[i])));
             ASSERT_GT(i, 0u);
             EXPECT_TRUE(sameClass(children[i - 1], L"Static"));
-            EXPECT_NE(mnemonic(TextOf(children[i - 1])), 0);
+            EXPECT_NE(mnemonic(AfxGetWindowText(children[i - 1])), 0);
         }
     }
 }
@@ -276,7 +274,7 @@ TEST_P(ResourceTemplates, MnemonicsAreUniqueWithinWhatIsShownTogether) {
             HWND dialog = create(templateId, child);
             ASSERT_NE(dialog, nullptr);
             for (HWND control : childrenInZOrder(dialog)) {
-                if (const wchar_t letter = mnemonic(TextOf(control))) {
+                if (const wchar_t letter = mnemonic(AfxGetWindowText(control))) {
                     letters.insert(letter);
                 }
             }
@@ -319,7 +317,7 @@ TEST_P(ResourceTemplates, EveryLabelAndButtonShowsItsWholeText) {
         HWND dialog = create(expected.id, expected.child);
         ASSERT_NE(dialog, nullptr);
         for (HWND control : childrenInZOrder(dialog)) {
-            const std::wstring text = TextOf(control);
+            const std::wstring text = AfxGetWindowText(control);
             if (text.empty()) {
                 continue;
             }
