@@ -8,7 +8,7 @@
 #include "resources/resource.h"
 #include "tests/module/DataLibrary.h"
 #include "tests/module/ProgramFolder.h"
-#include "tests/module/ResourceLibraryFiles.h"
+#include "tests/support/ResourceLibraryFiles.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ const std::vector<FormatUse> kFormatUses = {
     {IDS_TIME_MINS, {Kind::Int32}},                     // minutes
 };
 
-class ResourceFormatStrings : public testing::TestWithParam<testing_support::ResourceLibraryFile> {};
+class ResourceFormatStrings : public testing::TestWithParam<kxtest::ResourceLibraryFile> {};
 
 TEST_P(ResourceFormatStrings, EveryFormatStringFitsItsCallersArguments) {
     const vorlik::LibraryHandle library =
@@ -44,7 +44,7 @@ TEST_P(ResourceFormatStrings, EveryFormatStringFitsItsCallersArguments) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Libraries, ResourceFormatStrings, testing::ValuesIn(testing_support::kResourceLibraryFiles),
-                         testing_support::languageOf);
+INSTANTIATE_TEST_SUITE_P(Libraries, ResourceFormatStrings, testing::ValuesIn(kxtest::kResourceLibraryFiles),
+                         kxtest::languageOf);
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "resources/resource.h"
 #include "tests/module/DataLibrary.h"
 #include "tests/module/ProgramFolder.h"
-#include "tests/module/ResourceLibraryFiles.h"
+#include "tests/support/ResourceLibraryFiles.h"
 
 namespace {
 
@@ -213,8 +213,7 @@ protected:
 };
 
 // The same for each built library in turn.
-class ResourceTemplates : public TemplateDialogs,
-                          public testing::WithParamInterface<testing_support::ResourceLibraryFile> {
+class ResourceTemplates : public TemplateDialogs, public testing::WithParamInterface<kxtest::ResourceLibraryFile> {
 protected:
     void SetUp() override {
         ASSERT_NE(m_library.get(), nullptr);
@@ -384,8 +383,8 @@ TEST_P(ResourceTemplates, TextsTheModuleShowsFitTheirLabels) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Libraries, ResourceTemplates, testing::ValuesIn(testing_support::kResourceLibraryFiles),
-                         testing_support::languageOf);
+INSTANTIATE_TEST_SUITE_P(Libraries, ResourceTemplates, testing::ValuesIn(kxtest::kResourceLibraryFiles),
+                         kxtest::languageOf);
 
 // A translation keeps every control of the English layouts, in their order, of their class
 // and styles: only where they are and what they say differ.
@@ -401,11 +400,11 @@ std::vector<ControlShape> controlShapes(HWND dialog) {
 }
 
 TEST_F(ResourceTranslations, KeepTheControlsOfTheEnglishLayouts) {
-    const std::span<const testing_support::ResourceLibraryFile> files(testing_support::kResourceLibraryFiles);
+    const std::span<const kxtest::ResourceLibraryFile> files(kxtest::kResourceLibraryFiles);
     const vorlik::LibraryHandle english =
         testing_support::loadDataLibrary(testing_support::programFolder() + files.front().path);
     ASSERT_NE(english.get(), nullptr);
-    for (const testing_support::ResourceLibraryFile& file : files.subspan(1)) {
+    for (const kxtest::ResourceLibraryFile& file : files.subspan(1)) {
         SCOPED_TRACE(file.language);
         const vorlik::LibraryHandle translation =
             testing_support::loadDataLibrary(testing_support::programFolder() + file.path);

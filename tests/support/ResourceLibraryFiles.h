@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-namespace testing_support {
+namespace kxtest {
 
 // One built resource library: the English one beside the module, or a translation in its
 // language folder. The path is relative to the program folder.
@@ -26,4 +26,4 @@ inline std::string languageOf(const testing::TestParamInfo<ResourceLibraryFile>&
     return info.param.language;
 }
 
-}  // namespace testing_support
+}  // namespace kxtest
