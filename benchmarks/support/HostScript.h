@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 #include <vector>
-#include "tests/e2e/SettingsRoot.h"
+#include "tests/support/SettingsRoot.h"
 #include "tests/support/TempFolder.h"
 
 namespace kxbench {
@@ -20,7 +20,7 @@ public:
 
 private:
     kxtest::TempFolder m_folder;
-    kxtest::SettingsRoot m_settings;
+    kxtest::SettingsRoot m_settings{L"bench"};
 };
 
 // The commands repeated count times, one after another.
