@@ -56,14 +56,21 @@ BOOL PageHost::OnInitDialog() {
     m_tab.AddTab(kCustomPage, IDS_TAB_CUSTOM, IDD_CUSTOM_TAB, &m_custom);
     vorlik::CCustomPropertyListCtrl& list = m_custom.m_propertyList;
     list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-    list.InsertColumn(0, L"Name", LVCFMT_LEFT, 140);
-    list.InsertColumn(1, L"Value", LVCFMT_LEFT, 160, 1);
+    // The two columns share the list's width, two fifths for the names.
+    RECT client{};
+    list.GetClientRect(&client);
+    list.InsertColumn(0, L"Name", LVCFMT_LEFT, client.right * 2 / 5);
+    list.InsertColumn(1, L"Value", LVCFMT_LEFT, client.right - client.right * 2 / 5, 1);
     {
         const CRedrawGuard noRedraw(list);
         for (const auto& [name, value] : rows) {
             const int row = list.InsertItem(list.GetItemCount(), name);
             list.SetItemText(row, 1, value);
         }
+    }
+    // As the properties dialog does it: once the pages exist.
+    for (const auto& [id, text] : summaryTexts) {
+        m_summary.SetDlgItemText(id, text);
     }
     m_tab.SetActiveTab(firstPage);
     return TRUE;

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -52,8 +53,10 @@ public:
     vorlik::StatsTab m_stats;
     RecordingCustomTab m_custom;
 
-    // Set before the dialog runs: the Custom list's rows and the page shown first.
+    // Set before the dialog runs: the Custom list's rows, the Summary texts (by control) and
+    // the page shown first.
     std::vector<std::array<std::wstring, 2>> rows;
+    std::map<int, std::wstring> summaryTexts;
     int firstPage = kGeneralPage;
 
     void DoDataExchange(CDataExchange* pDX) override;
