@@ -2,6 +2,10 @@
 // in place of both columns, and many rows.
 #include <gmock/gmock.h>
 
+#include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
+
 #include <string>
 #include <vector>
 
@@ -245,28 +249,64 @@ TEST_F(CustomPage, TheEditStartMessageOfAnotherControlOrColumnChangesNothing) {
         }});
 }
 
+// What the page asks of the list and changes in it, seen from inside the list: how many rows
+// its searches for the next selected row went over in all, and how many rows it changed
+// while the list still drew itself.
+struct ListWatch {
+    bool drawing = true;
+    long long rowsSearched = 0;
+    int changes = 0;
+    int changesWhileDrawing = 0;
+};
+
+LRESULT CALLBACK WatchList(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
+    ListWatch& watch = *reinterpret_cast<ListWatch*>(data);
+    if (message == LVM_DELETEITEM || message == LVM_SETITEMSTATE) {
+        ++watch.changes;
+        watch.changesWhileDrawing += watch.drawing ? 1 : 0;
+    }
+    const LRESULT result = ::DefSubclassProc(list, message, wParam, lParam);
+    if (message == WM_SETREDRAW) {
+        watch.drawing = wParam != FALSE;
+    } else if (message == LVM_GETNEXTITEM) {
+        const auto found = static_cast<int>(result);
+        watch.rowsSearched += (found == -1 ? ListView_GetItemCount(list) : found) - static_cast<int>(wParam);
+    }
+    return result;
+}
+
 // The rows before the last one found are known to hold no selection: deleting or clearing
-// half of 10,000 rows takes one pass, not a search from the first row for each.
-TEST_F(CustomPage, HalfOfTenThousandRowsAreDeletedAndDeselectedInOnePass) {
+// half of 10,000 rows searches each row about once, not once for every selected row, and
+// the list does not draw itself once per row.
+TEST_F(CustomPage, HalfOfTenThousandRowsAreDeletedAndDeselectedInOnePassWithoutDrawing) {
     constexpr int kRows = 10000;
     host.rows.clear();
     for (int row = 0; row < kRows; ++row) {
         host.rows.push_back({L"Name " + std::to_wstring(row), std::to_wstring(row)});
     }
+    CListCtrl& list = host.m_custom.m_propertyList;
     const auto selectEvenRows = [&] {
-        CListCtrl& list = host.m_custom.m_propertyList;
         const CRedrawGuard noRedraw(list);
         for (int row = 0; row < list.GetItemCount(); row += 2) {
             list.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
         }
     };
+    ListWatch watch;
+    const auto expectOnePassWithoutDrawing = [&](int changes) {
+        EXPECT_EQ(watch.changes, changes);
+        EXPECT_EQ(watch.changesWhileDrawing, 0);
+        EXPECT_LE(watch.rowsSearched, 2 * kRows);
+    };
     RunSteps(host, {
                        [&] {
                            selectEvenRows();
-                           host.m_custom.m_propertyList.SetFocus();
+                           // Watched once the rows are in: a watched list inserts rows slowly.
+                           ::SetWindowSubclass(list.m_hWnd, &WatchList, 1, reinterpret_cast<DWORD_PTR>(&watch));
+                           list.SetFocus();
                            PostKey(host.List(), VK_DELETE);
                        },
                        [&] {
+                           expectOnePassWithoutDrawing(kRows / 2);
                            const Rows left = host.Rows();
                            ASSERT_EQ(left.size(), static_cast<size_t>(kRows / 2));
                            for (size_t i = 0; i < left.size(); ++i) {
@@ -275,9 +315,12 @@ TEST_F(CustomPage, HalfOfTenThousandRowsAreDeletedAndDeselectedInOnePass) {
                            EXPECT_THAT(host.SelectedRows(), IsEmpty());
                            selectEvenRows();
                            ASSERT_EQ(host.SelectedRows().size(), static_cast<size_t>(kRows / 4));
+                           watch = ListWatch{};
                            host.m_tab.SetActiveTab(kGeneralPage);
                        },
                        [&] {
+                           expectOnePassWithoutDrawing(kRows / 4);
+                           ::RemoveWindowSubclass(list.m_hWnd, &WatchList, 1);
                            EXPECT_THAT(host.SelectedRows(), IsEmpty());
                            EXPECT_EQ(host.Rows().size(), static_cast<size_t>(kRows / 2));
                            host.EndDialog(IDOK);

@@ -8,6 +8,7 @@
 
 #include "resources/resource.h"
 #include "tests/dialogs/PageHost.h"
+#include "tests/dialogs/SamplePages.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/ModalSteps.h"
 #include "tests/support/MouseInput.h"
@@ -37,27 +38,16 @@ TEST_F(InformationPages, GeneralShowsEachFactInItsOwnControl) {
         SCOPED_TRACE(c.what);
         PageHost host;
         vorlik::GeneralTab& page = host.m_general;
-        std::map<int, std::wstring> texts;
         if (c.fileFound) {
-            page.m_fileName = L"site-plan.dwg";
-            page.m_fileType.LoadString(IDS_FILE_TYPE);
-            page.m_location = L"C:\\Projects\\Harbour";
-            page.m_size = L"1.25 KB (1,280 bytes)";
-            page.m_msDosName = L"SITE-P~1.DWG";
-            page.m_created = L"Monday, March 2, 2026  9:15:00 AM";
-            page.m_modified = L"Tuesday, March 3, 2026  10:20:00 AM";
-            page.m_accessed = L"Wednesday, March 4, 2026  11:25:00 AM";
-            texts = {{IDC_GENERAL_FILE_NAME, page.m_fileName},   {IDC_GENERAL_FILE_TYPE, page.m_fileType.GetString()},
-                     {IDC_GENERAL_LOCATION, page.m_location},    {IDC_GENERAL_SIZE, page.m_size},
-                     {IDC_GENERAL_MSDOS_NAME, page.m_msDosName}, {IDC_GENERAL_CREATED, page.m_created},
-                     {IDC_GENERAL_MODIFIED, page.m_modified},    {IDC_GENERAL_ACCESSED, page.m_accessed}};
+            FillWithSamples(host);
             ASSERT_FALSE(page.m_fileType.GetString().empty());
-        } else {
-            for (int id : {IDC_GENERAL_FILE_NAME, IDC_GENERAL_FILE_TYPE, IDC_GENERAL_LOCATION, IDC_GENERAL_SIZE,
-                           IDC_GENERAL_MSDOS_NAME, IDC_GENERAL_CREATED, IDC_GENERAL_MODIFIED, IDC_GENERAL_ACCESSED}) {
-                texts[id] = L"";
-            }
         }
+        // Without a file every member stays empty, and so does every control.
+        const std::map<int, std::wstring> texts = {
+            {IDC_GENERAL_FILE_NAME, page.m_fileName},   {IDC_GENERAL_FILE_TYPE, page.m_fileType.GetString()},
+            {IDC_GENERAL_LOCATION, page.m_location},    {IDC_GENERAL_SIZE, page.m_size},
+            {IDC_GENERAL_MSDOS_NAME, page.m_msDosName}, {IDC_GENERAL_CREATED, page.m_created},
+            {IDC_GENERAL_MODIFIED, page.m_modified},    {IDC_GENERAL_ACCESSED, page.m_accessed}};
         page.m_readOnly = c.readOnly;
         page.m_archive = c.archive;
         page.m_hidden = c.hidden;
@@ -108,12 +98,7 @@ TEST_F(InformationPages, GeneralValuesCanBeScrolledButNotChangedAndTheBoxesDoNot
 TEST_F(InformationPages, StatisticsShowsEachValueInItsOwnControl) {
     PageHost host;
     vorlik::StatsTab& page = host.m_stats;
-    page.m_created = L"3/2/2026 9:15 AM";
-    page.m_modified = L"3/3/2026 10:20 AM";
-    page.m_lastSavedBy = L"mortega";
-    page.m_revisionNumber = L"7";
-    page.m_editingTime = L"2 hours 5 minutes";
-    page.m_notice = L"This drawing was last saved by other software.";
+    FillWithSamples(host);
     host.firstPage = kStatsPage;
     RunSteps(host, {[&] {
                  const std::map<int, std::wstring> texts = {
