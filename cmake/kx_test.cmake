@@ -1,3 +1,11 @@
+# What runs a test program from a test script: Wine when cross-built, the program itself
+# when built on Windows.
+if(CMAKE_CROSSCOMPILING_EMULATOR)
+  set(KX_RUN_PROGRAM ${CMAKE_CROSSCOMPILING_EMULATOR})
+else()
+  set(KX_RUN_PROGRAM env)
+endif()
+
 # kx_add_test(NAME SOURCES ... [LIBS ...] [TIMEOUT s] [OWN_MAIN])
 # One test program run under Wine through CTest. Every test has a timeout, so a stray
 # modal window fails the run instead of hanging it. OWN_MAIN: the program brings its own

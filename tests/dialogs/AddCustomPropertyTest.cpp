@@ -14,7 +14,7 @@
 #include "tests/support/KeyInput.h"
 #include "tests/support/ModalSteps.h"
 #include "tests/support/MouseInput.h"
-#include "tests/support/WindowText.h"
+#include "framework/WindowText.h"
 
 namespace dialogs_test {
 namespace {
@@ -25,7 +25,6 @@ using kxtest::PostClick;
 using kxtest::PostKey;
 using kxtest::PostText;
 using kxtest::RunSteps;
-using kxtest::TextOf;
 using testing::IsEmpty;
 
 using Rows = std::vector<std::array<std::wstring, 2>>;
@@ -216,7 +215,7 @@ TEST_F(AddProperty, ARefusedNameIsReportedOnceAndTheFocusGoesBackToIt) {
                        EXPECT_TRUE(AddDialog().IsModalRunning());
                        EXPECT_EQ(::GetFocus(), AddControl(IDC_ADD_NAME));
                        EXPECT_EQ(ShownDialogs(), std::vector<Shown>{c.shown});
-                       EXPECT_EQ(TextOf(AddControl(IDC_ADD_NAME)), c.name) << "the field is left to mend";
+                       EXPECT_EQ(AfxGetWindowText(AddControl(IDC_ADD_NAME)), c.name) << "the field is left to mend";
                        AddDialog().EndDialog(IDCANCEL);
                    },
                },

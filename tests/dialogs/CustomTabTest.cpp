@@ -16,7 +16,7 @@
 #include "tests/support/KeyInput.h"
 #include "tests/support/ModalSteps.h"
 #include "tests/support/MouseInput.h"
-#include "tests/support/WindowText.h"
+#include "framework/WindowText.h"
 
 namespace dialogs_test {
 namespace {
@@ -25,7 +25,6 @@ using kxtest::HoldKeys;
 using kxtest::PostClick;
 using kxtest::PostKey;
 using kxtest::RunSteps;
-using kxtest::TextOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

@@ -12,7 +12,7 @@
 #include "tests/support/KeyInput.h"
 #include "tests/support/ModalSteps.h"
 #include "tests/support/MouseInput.h"
-#include "tests/support/WindowText.h"
+#include "framework/WindowText.h"
 
 namespace dialogs_test {
 namespace {
@@ -21,7 +21,6 @@ using kxtest::PostClick;
 using kxtest::PostKey;
 using kxtest::PostText;
 using kxtest::RunSteps;
-using kxtest::TextOf;
 
 class InformationPages : public DialogTest {};
 
@@ -54,7 +53,7 @@ TEST_F(InformationPages, GeneralShowsEachFactInItsOwnControl) {
         page.m_system = c.system;
         RunSteps(host, {[&] {
                      for (const auto& [id, text] : texts) {
-                         EXPECT_EQ(TextOf(host.Control(page, id)), text) << "control " << id;
+                         EXPECT_EQ(AfxGetWindowText(host.Control(page, id)), text) << "control " << id;
                      }
                      const std::map<int, int> checks = {{IDC_GENERAL_READ_ONLY, c.readOnly},
                                                         {IDC_GENERAL_ARCHIVE, c.archive},
@@ -84,7 +83,7 @@ TEST_F(InformationPages, GeneralValuesCanBeScrolledButNotChangedAndTheBoxesDoNot
                        },
                        [&] {
                            const HWND location = host.Control(page, IDC_GENERAL_LOCATION);
-                           EXPECT_EQ(TextOf(location), page.m_location);
+                           EXPECT_EQ(AfxGetWindowText(location), page.m_location);
                            EXPECT_GT(::SendMessageW(location, EM_CHARFROMPOS, 0, MAKELPARAM(1, 1)) & 0xFFFF, 0)
                                << "the end of a long folder is scrolled into view";
                            EXPECT_EQ(page.IsDlgButtonChecked(IDC_GENERAL_ARCHIVE), BST_CHECKED);
@@ -106,7 +105,7 @@ TEST_F(InformationPages, StatisticsShowsEachValueInItsOwnControl) {
                      {IDC_STATS_LAST_SAVED_BY, page.m_lastSavedBy}, {IDC_STATS_REVISION, page.m_revisionNumber},
                      {IDC_STATS_EDITING_TIME, page.m_editingTime},  {IDC_STATS_NOTICE, page.m_notice}};
                  for (const auto& [id, text] : texts) {
-                     EXPECT_EQ(TextOf(host.Control(page, id)), text) << "control " << id;
+                     EXPECT_EQ(AfxGetWindowText(host.Control(page, id)), text) << "control " << id;
                  }
                  host.EndDialog(IDOK);
              }});
