@@ -1,12 +1,15 @@
-// The pages and the Add dialog on their real templates, filled as for a drawing: every label,
-// button and check box has room for its text, and every value field for a line.
+// The pages and the Add dialog on their real templates, in every language, filled as for a
+// drawing: every label, button and check box has room for its text, and every value field
+// for a line.
 #include <gmock/gmock.h>
 
 #include "dialogs/AddCustomProperty.h"
 #include "tests/dialogs/PageHost.h"
 #include "tests/dialogs/SamplePages.h"
 #include "tests/support/ModalSteps.h"
+#include "tests/support/ResourceLibraryFiles.h"
 #include "tests/support/TextFit.h"
+#include "tests/values/CurrentResourceLibrary.h"
 
 namespace dialogs_test {
 namespace {
@@ -15,9 +18,11 @@ using kxtest::CutTexts;
 using kxtest::RunModal;
 using testing::IsEmpty;
 
-class Layout : public DialogTest {};
+class Layout : public DialogTest, public testing::WithParamInterface<kxtest::ResourceLibraryFile> {};
 
-TEST_F(Layout, NoTextIsCutOnAnyPageOrInTheAddDialog) {
+TEST_P(Layout, NoTextIsCutOnAnyPageOrInTheAddDialog) {
+    const CurrentResourceLibrary resources(GetParam().path);
+    ASSERT_TRUE(resources.loaded());
     PageHost host;
     FillWithSamples(host);
     RunModal(host, [&](CDialog&) {
@@ -38,6 +43,8 @@ TEST_F(Layout, NoTextIsCutOnAnyPageOrInTheAddDialog) {
         add.EndDialog(IDCANCEL);
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(Libraries, Layout, testing::ValuesIn(kxtest::kResourceLibraryFiles), kxtest::languageOf);
 
 }  // namespace
 }  // namespace dialogs_test

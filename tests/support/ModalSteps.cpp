@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
+#include <string>
+
 #include "framework/ModalHook.h"
 #include "tests/support/KeyInput.h"
 
@@ -11,6 +14,7 @@ namespace kxtest {
 // before it has been handled.
 struct StepRun {
     std::vector<std::function<void()>> steps;
+    std::source_location caller;
     size_t next = 0;
     HWND window = nullptr;
     HWND dialog = nullptr;  // once the dialog has initialised
@@ -29,6 +33,26 @@ CDialog* RunningDialog(HWND dialog) {
     return ::IsWindow(dialog) ? static_cast<CDialog*>(CWnd::FromHandlePermanent(dialog)) : nullptr;
 }
 
+void Fail(const StepRun& run, const std::string& what) {
+    ADD_FAILURE_AT(run.caller.file_name(), static_cast<int>(run.caller.line())) << what;
+}
+
+void EndRunningDialog(const StepRun& run) {
+    CDialog* dialog = RunningDialog(run.dialog);
+    if (dialog && dialog->IsModalRunning()) dialog->EndDialog(IDABORT);
+}
+
+// What an exception says of itself, for the failure it makes.
+std::string Described(const std::exception_ptr& thrown) {
+    try {
+        std::rethrow_exception(thrown);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "an exception of no standard type";
+    }
+}
+
 void RunNext(StepRun& run) {
     if (run.next >= run.steps.size() || !RunningDialog(run.dialog)) return;
     // A step belongs to its own dialog: while a dialog opened from it runs, the step waits.
@@ -37,15 +61,23 @@ void RunNext(StepRun& run) {
         ::SetTimer(run.window, kRetryTimer, kRetryMs, nullptr);
         return;
     }
-    run.steps[run.next++]();
+    const size_t step = run.next++;
+    try {
+        run.steps[step]();
+    } catch (...) {
+        Fail(run, "step " + std::to_string(step + 1) + " threw: " + Described(std::current_exception()));
+        run.next = run.steps.size();
+        EndRunningDialog(run);
+        return;
+    }
     ::PostMessageW(run.window, kNextStep, 0, 0);
 }
 
 void OnWatchdog(const StepRun& run) {
-    CDialog* dialog = RunningDialog(run.dialog);
+    const CDialog* dialog = RunningDialog(run.dialog);
     if (dialog && dialog->IsModalRunning()) {
-        ADD_FAILURE() << "the steps left the dialog open; the watchdog ended it";
-        dialog->EndDialog(IDABORT);
+        Fail(run, "the steps left the dialog open; the watchdog ended it");
+        EndRunningDialog(run);
     }
 }
 
@@ -71,7 +103,7 @@ HWND CreateStepWindow(StepRun& run) {
         wc.lpszClassName = kStepWindowClass;
         return ::RegisterClassW(&wc);
     }();
-    EXPECT_NE(registered, 0);
+    if (registered == 0) Fail(run, "the step window's class is missing");
     const HWND window = ::CreateWindowExW(0, kStepWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                           ::GetModuleHandleW(nullptr), nullptr);
     ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&run));
@@ -93,8 +125,8 @@ AfxModalHook CurrentModalHook() {
 
 }  // namespace
 
-INT_PTR RunSteps(CDialog& dialog, std::vector<std::function<void()>> steps) {
-    StepRun run{std::move(steps)};
+INT_PTR RunSteps(CDialog& dialog, std::vector<std::function<void()>> steps, std::source_location caller) {
+    StepRun run{std::move(steps), caller};
     run.window = CreateStepWindow(run);
     // Undone however DoModal is left, an exception included.
     struct Cleanup {
@@ -115,12 +147,13 @@ INT_PTR RunSteps(CDialog& dialog, std::vector<std::function<void()>> steps) {
     return dialog.DoModal();
 }
 
-INT_PTR RunModal(CDialog& dialog, const std::function<void(CDialog&)>& step) {
-    return RunSteps(dialog, {[&] { step(dialog); }});
+INT_PTR RunModal(CDialog& dialog, const std::function<void(CDialog&)>& step, std::source_location caller) {
+    return RunSteps(dialog, {[&] { step(dialog); }}, caller);
 }
 
-NextDialogSteps::NextDialogSteps(std::function<bool(CDialog&)> matches, std::vector<std::function<void()>> steps)
-    : m_run(std::make_unique<StepRun>(StepRun{std::move(steps)})), m_matches(std::move(matches)) {
+NextDialogSteps::NextDialogSteps(std::function<bool(CDialog&)> matches, std::vector<std::function<void()>> steps,
+                                 std::source_location caller)
+    : m_run(std::make_unique<StepRun>(StepRun{std::move(steps), caller})), m_matches(std::move(matches)) {
     m_run->window = CreateStepWindow(*m_run);
     m_hook = std::make_unique<CModalHookScope>([this, previous = CurrentModalHook()](CDialog& running) {
         if (!m_run->dialog && m_matches(running)) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <vector>
 
 #include "framework/Dialog.h"
@@ -19,10 +20,16 @@ namespace kxtest {
 // handled (the input that the step before posted included). A step waits while a dialog
 // opened from its own dialog runs. Returns the modal result. The keys that the steps held
 // (HoldKeys) are let go when the dialog ends.
-INT_PTR RunSteps(CDialog& dialog, std::vector<std::function<void()>> steps);
+//
+// A step that throws fails the test at the caller's line and ends the dialog (IDABORT)
+// without running the steps after it: no exception leaves a step, so none crosses the
+// system's window code or the modal loop.
+INT_PTR RunSteps(CDialog& dialog, std::vector<std::function<void()>> steps,
+                 std::source_location caller = std::source_location::current());
 
 // RunSteps with a single step, which is given the running dialog.
-INT_PTR RunModal(CDialog& dialog, const std::function<void(CDialog&)>& step);
+INT_PTR RunModal(CDialog& dialog, const std::function<void(CDialog&)>& step,
+                 std::source_location caller = std::source_location::current());
 
 struct StepRun;
 
@@ -32,7 +39,8 @@ struct StepRun;
 // RunSteps of the dialog that opens it.
 class NextDialogSteps {
 public:
-    NextDialogSteps(std::function<bool(CDialog&)> matches, std::vector<std::function<void()>> steps);
+    NextDialogSteps(std::function<bool(CDialog&)> matches, std::vector<std::function<void()>> steps,
+                    std::source_location caller = std::source_location::current());
     ~NextDialogSteps();
     NextDialogSteps(const NextDialogSteps&) = delete;
     NextDialogSteps& operator=(const NextDialogSteps&) = delete;
