@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 #include "tests/e2e/RunProgram.h"
-#include "tests/e2e/SettingsRoot.h"
+#include "tests/support/SettingsRoot.h"
 
 namespace kxtest {
 
