@@ -15,7 +15,7 @@ TEST(GermanHost, ModuleCommandRunsByItsGermanLocalName) {
     ASSERT_EQ(PRIMARYLANGID(GetUserDefaultUILanguage()), LANG_GERMAN)
         << "runs with German as the user's UI language (under Wine: LC_ALL=de_DE.UTF-8)";
     kxtest::TempFolder folder;
-    kxtest::SettingsRoot settings;
+    const kxtest::SettingsRoot settings{L"e2e"};
     kxtest::writeBytes(folder.file(L"commands.scr"), "NEW\nzeichnungsinfo\nDWGPROPS\nQUIT\n");
     const kxtest::ProgramRun run = kxtest::runKorvex(L"--script commands.scr", folder.path(), settings);
     EXPECT_EQ(run.exitCode, 0u) << run.output;
