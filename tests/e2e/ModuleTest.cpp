@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+#include "korvex/core/FilePaths.h"
 #include "korvex/core/Utf8.h"
 #include "tests/e2e/RunKorvex.h"
 #include "tests/support/TempFolder.h"
@@ -151,7 +152,9 @@ TEST_F(ModuleTest, ModuleCommandErrorsAreReported) {
 }
 
 TEST_F(ModuleTest, LibrariesComeFromTheModulesFolderNeverFromTheCurrentOne) {
-    const std::string planted = kxtest::readBytes(m_binFolder + L"..\\planted\\e2e_planted_dependency.dll");
+    // Built beside the binaries' folder; the path made full, as a long-path form cannot hold "..".
+    const std::string planted =
+        kxtest::readBytes(korvex::fullPathOf(m_binFolder + L"..\\planted\\e2e_planted_dependency.dll"));
     kxtest::writeBytes(m_folder.file(L"e2e_planted_dependency.dll"), planted);
     CreateDirectoryW(m_folder.file(L"modules").c_str(), nullptr);
     kxtest::writeBytes(m_folder.file(L"modules\\e2e_dependent_module.dll"),
