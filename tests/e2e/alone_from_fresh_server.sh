@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Each end-to-end test program, run on its own from a wineserver of its own with no desktop
-# process up yet, ends by itself. The host's first window then starts the desktop process,
-# which holds the host's output open; a runner waiting for that output to close would hang.
+# process up yet, ends by itself. The host's first window may then start the desktop process,
+# which keeps a copy of the host's output; a runner waiting for that output to close would
+# wait as long as the desktop lives.
 # The programs run in a private copy of the prefix (hard links, cheap), its server stopped
 # before each one; a watchdog stops a program that does not end.
 #   alone_from_fresh_server.sh BIN_FOLDER WINE_EXEC PROGRAM...
