@@ -25,3 +25,12 @@ function(kx_add_test name)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
   set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
 endfunction()
+
+# kx_run_as_german_user(TEST): the test runs for a user whose language is German. Wine takes
+# the user's language from LC_ALL and, at a program's start, writes that locale's settings
+# into the prefix for every program of it: so the test runs alone, and the cleanup below (any
+# program started with the usual locale) writes them back before the other tests go on.
+function(kx_run_as_german_user name)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "LC_ALL=de_DE.UTF-8" RUN_SERIAL TRUE
+                       FIXTURES_REQUIRED kx_user_locale)
+endfunction()
