@@ -1,0 +1,52 @@
+// The host's sample dialogs at the display scale of the run: every label and button shows its
+// whole text, on every page, and the list's columns share the list's width between them.
+#include <gmock/gmock.h>
+
+#include "host/KxUiDialog.h"
+#include "tests/korvex_ui/KxUiTestIds.h"
+#include "tests/korvex_ui/PrivateSettingsRoot.h"
+#include "tests/korvex_ui/TabbedSample.h"
+#include "tests/support/ExpectedDpi.h"
+#include "tests/support/ModalSteps.h"
+#include "tests/support/TextFit.h"
+
+namespace {
+
+using kxtest::ClippedTexts;
+using kxtest::RunModal;
+using testing::IsEmpty;
+
+class TextFit : public testing::Test {
+protected:
+    void SetUp() override {
+        if (const auto dpi = kxtest::ExpectedDpi()) {
+            ASSERT_EQ(GetDpiForSystem(), *dpi);
+        }
+    }
+    PrivateSettingsRoot m_root{L"TextFit"};
+};
+
+TEST_F(TextFit, TheTabbedDialogAndEachOfItsPagesShowEveryTextWhole) {
+    TabbedSample dialog;
+    RunModal(dialog, [&](CDialog&) {
+        EXPECT_THAT(ClippedTexts(dialog.m_hWnd), IsEmpty());
+        const HWND list = dialog.m_list.m_rows.m_hWnd;
+        RECT client{};
+        ::GetClientRect(list, &client);
+        EXPECT_EQ(ListView_GetColumnWidth(list, 0) + ListView_GetColumnWidth(list, 1), client.right);
+        dialog.EndDialog(IDOK);
+    });
+}
+
+TEST_F(TextFit, ThePlainDialogsShowEveryTextWhole) {
+    for (UINT id : {IDD_KT_RESIZABLE, IDD_KT_LIST}) {
+        SCOPED_TRACE("template " + std::to_string(id));
+        CKxUiDialog dialog(id);
+        RunModal(dialog, [&](CDialog&) {
+            EXPECT_THAT(ClippedTexts(dialog.m_hWnd), IsEmpty());
+            dialog.EndDialog(IDOK);
+        });
+    }
+}
+
+}  // namespace
