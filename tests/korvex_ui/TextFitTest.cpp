@@ -2,6 +2,8 @@
 // whole text, on every page, and the list's columns share the list's width between them.
 #include <gmock/gmock.h>
 
+#include <utility>
+
 #include "host/KxUiDialog.h"
 #include "tests/korvex_ui/KxUiTestIds.h"
 #include "tests/korvex_ui/PrivateSettingsRoot.h"
@@ -12,7 +14,7 @@
 
 namespace {
 
-using kxtest::ClippedTexts;
+using kxtest::CutTexts;
 using kxtest::RunModal;
 using testing::IsEmpty;
 
@@ -29,7 +31,11 @@ protected:
 TEST_F(TextFit, TheTabbedDialogAndEachOfItsPagesShowEveryTextWhole) {
     TabbedSample dialog;
     RunModal(dialog, [&](CDialog&) {
-        EXPECT_THAT(ClippedTexts(dialog.m_hWnd), IsEmpty());
+        EXPECT_THAT(CutTexts(dialog.m_hWnd), IsEmpty()) << "the dialog";
+        const std::pair<const char*, const CWnd*> pages[] = {
+            {"form", &dialog.m_form}, {"list", &dialog.m_list}, {"plain", &dialog.m_plain}};
+        for (const auto& [name, page] : pages)
+            EXPECT_THAT(CutTexts(page->m_hWnd), IsEmpty()) << name;
         const HWND list = dialog.m_list.m_rows.m_hWnd;
         RECT client{};
         ::GetClientRect(list, &client);
@@ -43,7 +49,7 @@ TEST_F(TextFit, ThePlainDialogsShowEveryTextWhole) {
         SCOPED_TRACE("template " + std::to_string(id));
         CKxUiDialog dialog(id);
         RunModal(dialog, [&](CDialog&) {
-            EXPECT_THAT(ClippedTexts(dialog.m_hWnd), IsEmpty());
+            EXPECT_THAT(CutTexts(dialog.m_hWnd), IsEmpty());
             dialog.EndDialog(IDOK);
         });
     }

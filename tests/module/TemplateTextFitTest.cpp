@@ -69,7 +69,7 @@ TEST(TemplateTextFit, EveryLabelAndButtonShowsItsWholeTextAtTheScaleOfTheRun) {
             SCOPED_TRACE("template " + std::to_string(id));
             HWND dialog = CreateDialogParamW(library.get(), MAKEINTRESOURCEW(id), parent, QuietDialogProc, 0);
             ASSERT_NE(dialog, nullptr);
-            EXPECT_THAT(kxtest::ClippedTexts(dialog), testing::IsEmpty());
+            EXPECT_THAT(kxtest::CutTexts(dialog), testing::IsEmpty());
             DestroyWindow(dialog);
         }
     }

@@ -1,120 +1,89 @@
 #include "tests/support/TextFit.h"
 
-#include <gtest/gtest.h>
-
-#include <optional>
-
 #include "tests/support/WindowText.h"
 
 namespace kxtest {
-
 namespace {
 
+// Room that a button's frame, or a group box's line on each side of its caption, takes from
+// the text, in pixels.
+const LONG kPushButtonFrame = 8;
+const LONG kGroupBoxIndent = 16;
+// The gap between a check box's square and its caption.
+const LONG kCheckBoxGap = 4;
+
 bool IsClass(HWND window, const wchar_t* name) {
-    wchar_t found[32] = {};
-    GetClassNameW(window, found, 32);
-    return CompareStringOrdinal(found, -1, name, -1, TRUE) == CSTR_EQUAL;
+    wchar_t found[64] = {};
+    ::GetClassNameW(window, found, 64);
+    return ::lstrcmpiW(found, name) == 0;
 }
 
-// The box DrawText fills with the text in the control's font, `width` wide when it wraps.
-SIZE Extent(HWND control, const std::wstring& text, UINT format, LONG width) {
-    HFONT font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
-    if (!font) font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
-    HDC dc = GetDC(control);
-    const HGDIOBJ previous = SelectObject(dc, font);
+// The size the text takes, drawn with the window's font and the given DrawText flags, in a
+// box `width` pixels wide.
+SIZE Measure(HWND window, const std::wstring& text, UINT flags, LONG width) {
+    const HDC dc = ::GetDC(window);
+    const HGDIOBJ previous = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(window, WM_GETFONT, 0, 0)));
     RECT box{0, 0, width, 0};
-    DrawTextW(dc, text.c_str(), -1, &box, format | DT_CALCRECT);
-    SelectObject(dc, previous);
-    ReleaseDC(control, dc);
-    return SIZE{box.right - box.left, box.bottom - box.top};
+    ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, flags | DT_CALCRECT);
+    ::SelectObject(dc, previous);
+    ::ReleaseDC(window, dc);
+    return SIZE{box.right, box.bottom};
 }
 
-int Metric(HWND control, int index) {
-    return GetSystemMetricsForDpi(index, GetDpiForWindow(control));
+LONG LineHeight(HWND window) {
+    return Measure(window, L"Xg", DT_SINGLELINE, 0).cy;
 }
 
-// What a static needs for its text, or nothing when it has no text to fit.
-std::optional<SIZE> StaticNeeds(HWND control, LONG_PTR style, const std::wstring& text, LONG width) {
-    const LONG_PTR kind = style & SS_TYPEMASK;
-    if (kind != SS_LEFT && kind != SS_CENTER && kind != SS_RIGHT && kind != SS_LEFTNOWORDWRAP && kind != SS_SIMPLE)
-        return std::nullopt;
-    if (style & SS_ELLIPSISMASK) return std::nullopt;
-    const UINT prefix = (style & SS_NOPREFIX) ? DT_NOPREFIX : 0;
-    const bool wraps = kind != SS_LEFTNOWORDWRAP && kind != SS_SIMPLE;
-    return Extent(control, text, prefix | (wraps ? DT_WORDBREAK : DT_SINGLELINE), width);
-}
-
-// What a button needs: its text on one line (or wrapped, for a multi-line button) beside
-// the box of a check box or radio button, or inside the frame of a push button or group box.
-std::optional<SIZE> ButtonNeeds(HWND control, LONG_PTR style, const std::wstring& text, LONG width) {
-    const LONG_PTR kind = style & BS_TYPEMASK;
-    const int edge = Metric(control, SM_CXEDGE);
-    LONG beside = 0;
-    LONG above = 0;
-    switch (kind) {
-        case BS_PUSHBUTTON:
-        case BS_DEFPUSHBUTTON:
-            // The raised frame and the focus rectangle inside it, on each side.
-            beside = 2 * (2 * edge + 1);
-            above = 2 * (edge + 1);
-            break;
-        case BS_CHECKBOX:
-        case BS_AUTOCHECKBOX:
-        case BS_3STATE:
-        case BS_AUTO3STATE:
-        case BS_RADIOBUTTON:
-        case BS_AUTORADIOBUTTON:
-            // The box, the gap after it, and the focus rectangle around the text.
-            beside = Metric(control, SM_CXMENUCHECK) + 2 * edge;
-            break;
-        case BS_GROUPBOX:
-            // The caption sits in the top edge, inset from both corners.
-            beside = 4 * edge;
-            break;
-        default:
-            return std::nullopt;
+// The size the control's text needs, or {0, 0} for a control whose text is not measured.
+SIZE Needed(HWND control, const std::wstring& text, LONG width) {
+    const auto style = static_cast<DWORD>(::GetWindowLongPtrW(control, GWL_STYLE));
+    if (IsClass(control, L"Static")) {
+        const DWORD kind = style & SS_TYPEMASK;
+        if (kind != SS_LEFT && kind != SS_CENTER && kind != SS_RIGHT && kind != SS_LEFTNOWORDWRAP) return {};
+        const UINT flags = DT_EXPANDTABS | (kind == SS_LEFTNOWORDWRAP ? DT_SINGLELINE : DT_WORDBREAK) |
+                           ((style & SS_NOPREFIX) ? DT_NOPREFIX : 0);
+        return Measure(control, text, flags, width);
     }
-    const bool wraps = (style & BS_MULTILINE) != 0;
-    SIZE needed = Extent(control, text, wraps ? DT_WORDBREAK : DT_SINGLELINE, width - beside);
-    needed.cx += beside;
-    needed.cy += above;
-    return needed;
+    if (IsClass(control, L"Button")) {
+        const SIZE line = Measure(control, text, DT_SINGLELINE, 0);
+        switch (style & BS_TYPEMASK) {
+            case BS_PUSHBUTTON:
+            case BS_DEFPUSHBUTTON:
+                return {line.cx + kPushButtonFrame, line.cy};
+            case BS_CHECKBOX:
+            case BS_AUTOCHECKBOX:
+            case BS_RADIOBUTTON:
+            case BS_AUTORADIOBUTTON:
+                return {line.cx + ::GetSystemMetrics(SM_CXMENUCHECK) + kCheckBoxGap, line.cy};
+            case BS_GROUPBOX:
+                return {line.cx + kGroupBoxIndent, line.cy};
+            default:
+                return {};
+        }
+    }
+    if (IsClass(control, L"Edit") && !(style & ES_MULTILINE)) {
+        return {0, LineHeight(control)};
+    }
+    return {};
 }
 
 }  // namespace
 
-void PrintTo(const ClippedText& clipped, std::ostream* out) {
-    *out << "control " << clipped.controlId << " " << testing::PrintToString(clipped.text) << " needs "
-         << clipped.needed.cx << "x" << clipped.needed.cy << ", has " << clipped.available.cx << "x"
-         << clipped.available.cy;
-}
-
-std::vector<ClippedText> ClippedTexts(HWND window) {
-    std::vector<HWND> controls;
-    EnumChildWindows(
-        window,
-        [](HWND child, LPARAM found) {
-            reinterpret_cast<std::vector<HWND>*>(found)->push_back(child);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&controls));
-    std::vector<ClippedText> clipped;
-    for (HWND control : controls) {
+std::vector<std::wstring> CutTexts(HWND window) {
+    std::vector<std::wstring> cut;
+    for (HWND control = ::GetWindow(window, GW_CHILD); control; control = ::GetWindow(control, GW_HWNDNEXT)) {
         const std::wstring text = TextOf(control);
-        if (text.empty()) continue;
+        // An edit needs a line's height whatever it holds now.
+        if (text.empty() && !IsClass(control, L"Edit")) continue;
         RECT client{};
-        GetClientRect(control, &client);
-        const LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);
-        std::optional<SIZE> needed;
-        if (IsClass(control, L"Static")) {
-            needed = StaticNeeds(control, style, text, client.right);
-        } else if (IsClass(control, L"Button")) {
-            needed = ButtonNeeds(control, style, text, client.right);
-        }
-        if (needed && (needed->cx > client.right || needed->cy > client.bottom))
-            clipped.push_back({GetDlgCtrlID(control), text, *needed, SIZE{client.right, client.bottom}});
+        ::GetClientRect(control, &client);
+        const SIZE needed = Needed(control, text, client.right);
+        if (needed.cx <= client.right && needed.cy <= client.bottom) continue;
+        cut.push_back(L"control " + std::to_wstring(::GetDlgCtrlID(control)) + L" \"" + text + L"\" needs " +
+                      std::to_wstring(needed.cx) + L"x" + std::to_wstring(needed.cy) + L", has " +
+                      std::to_wstring(client.right) + L"x" + std::to_wstring(client.bottom));
     }
-    return clipped;
+    return cut;
 }
 
 }  // namespace kxtest

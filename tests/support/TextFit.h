@@ -1,28 +1,17 @@
 #pragma once
-// Whether the texts of a window's labels and buttons fit their controls: each text measured
-// with its control's own font, as the control draws it, at the control's scale.
+// Whether the texts of a dialog's controls fit them, measured with each control's own font
+// as the control draws it.
 #include <windows.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace kxtest {
 
-// A label or button whose text needs more room than its control gives it.
-struct ClippedText {
-    int controlId;
-    std::wstring text;
-    SIZE needed;     // the text with what the control draws beside it (a check box, a frame)
-    SIZE available;  // the control's client area
-};
-
-void PrintTo(const ClippedText& clipped, std::ostream* out);
-
-// Every static text and button among the window's descendants (pages included, shown or
-// not) whose text does not fit. A static that wraps may take more lines, as long as they fit
-// its height; one that shortens its text with an ellipsis is never clipped; a static of
-// another kind (a frame, an icon) has no text to fit.
-std::vector<ClippedText> ClippedTexts(HWND window);
+// One line for every direct child of the window whose text its control cuts: a label that
+// wraps below its bottom edge or holds a word wider than itself, a button, check box or
+// group box too narrow or too low for its caption, a one-line edit too low for a line. Edits
+// and read-only edits are not measured sideways: they scroll.
+std::vector<std::wstring> CutTexts(HWND window);
 
 }  // namespace kxtest
