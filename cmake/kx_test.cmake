@@ -1,3 +1,11 @@
+# What runs a test program from a test script: Wine when cross-built, the program itself
+# when built on Windows.
+if(CMAKE_CROSSCOMPILING_EMULATOR)
+  set(KX_RUN_PROGRAM ${CMAKE_CROSSCOMPILING_EMULATOR})
+else()
+  set(KX_RUN_PROGRAM env)
+endif()
+
 # kx_add_test(NAME SOURCES ... [LIBS ...] [TIMEOUT s] [OWN_MAIN])
 # One test program run under Wine through CTest. Every test has a timeout, so a stray
 # modal window fails the run instead of hanging it. OWN_MAIN: the program brings its own
@@ -17,11 +25,16 @@ function(kx_add_test name)
   set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
 endfunction()
 
-# kx_test_at_dpi(NAME DPI): runs the test program NAME once more, as NAME_<DPI>dpi, with the
-# display at DPI, in a prefix of that scale that scripts/scaled-prefix makes first; NAME
-# itself runs in the project's prefix at its 96. KX_EXPECTED_DPI tells each run the scale it
-# is meant to see, so a run in the wrong prefix fails instead of testing the wrong scale.
+# kx_test_at_dpi(NAME DPI): cross-built, runs the test program NAME once more, as
+# NAME_<DPI>dpi, with the display at DPI, in a Wine prefix of that scale that
+# scripts/scaled-prefix makes first, beside the other tests; NAME itself runs in the project's
+# prefix at its 96. KX_EXPECTED_DPI tells each run the scale it is meant to see, so a run in
+# the wrong prefix fails instead of testing the wrong scale. On Windows the display's scale
+# changes only with a new sign-in: NAME runs at the desktop's, once.
 function(kx_test_at_dpi name dpi)
+  if(NOT CMAKE_CROSSCOMPILING)
+    return()
+  endif()
   set(prefix kx_prefix_${dpi}dpi)
   get_property(made GLOBAL PROPERTY KX_SCALED_PREFIXES)
   if(NOT prefix IN_LIST made)

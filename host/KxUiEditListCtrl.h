@@ -40,7 +40,15 @@ public:
     // The editor's edit control while an edit is in progress, else null.
     HWND GetCellEditor() const;
 
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+protected:
+    void OnLButtonDown(UINT nFlags, POINT point);
+    void OnLButtonDblClk(UINT nFlags, POINT point);
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    LRESULT OnEditLabel(WPARAM wParam, LPARAM lParam);
+    // Previews: the edit ends before the list scrolls, resizes, resizes a column or goes.
+    void OnCellMovesAway(WPARAM wParam, LPARAM lParam);
+    void OnHeaderNotify(WPARAM wParam, LPARAM lParam);
+    void OnListGoing(WPARAM wParam, LPARAM lParam);
 
 private:
     std::unique_ptr<InPlaceCellEditor> m_editor;

@@ -1,11 +1,13 @@
 // A thousand loads and unloads leave nothing behind: no registration, no resource-search
-// entry, no mapped library, nothing unreleased in the host's ownership account (which the
-// host fixture checks at the end of every test).
+// entry, no mapped library, no memory that each cycle keeps, nothing unreleased in the host's
+// ownership account (which the host fixture checks at the end of every test).
 #include <windows.h>
 #include <gtest/gtest.h>
+#include <cstddef>
 #include <string>
 #include <vector>
 #include "korvex/core/Applications.h"
+#include "tests/module/CommittedMemory.h"
 #include "tests/module/HostState.h"
 #include "tests/module/MappedFiles.h"
 #include "tests/module/ModuleUnderTest.h"
@@ -17,6 +19,9 @@ namespace {
 using namespace testing_support;
 
 constexpr int kCycles = 1000;
+// Allocators round and keep a little; a runtime or module that keeps what it made at each
+// load shows tens of kilobytes a cycle.
+constexpr std::size_t kMostBytesKeptPerCycle = 1024;
 
 void expectNothingLeft() {
     EXPECT_EQ(registrations(), kNothingRegistered);
@@ -53,18 +58,32 @@ TEST_F(ModuleCycles, MessagesToOneMappedModule) {
     expectNothingLeft();
 }
 
+// Maps, loads, unloads and frees the module; false when any step failed.
+bool mapLoadUnloadAndFree() {
+    ModuleUnderTest module(programFolder());
+    return module.loaded() && loadAndUnload(module);
+}
+
 TEST_F(ModuleCycles, ModuleMappedAndFreedEachTime) {
-    int refused = 0;
-    for (int cycle = 0; cycle < kCycles; ++cycle) {
-        ModuleUnderTest module(programFolder());
-        ASSERT_TRUE(module.loaded());
-        refused += !loadAndUnload(module);
+    // The first cycles make what the host and the process keep once (heap segments, lists
+    // that grow to their working size); only what comes after counts.
+    for (int cycle = 0; cycle < 10; ++cycle) {
+        ASSERT_TRUE(mapLoadUnloadAndFree());
     }
-    EXPECT_EQ(refused, 0);
+    const std::size_t committedBefore = committedPrivateBytes();
+    int failed = 0;
+    for (int cycle = 0; cycle < kCycles; ++cycle) {
+        failed += !mapLoadUnloadAndFree();
+    }
+    const std::size_t committedAfter = committedPrivateBytes();
+    EXPECT_EQ(failed, 0);
     expectNothingLeft();
     HMODULE stillLoaded = nullptr;
     EXPECT_FALSE(GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT, L"vorlik.dll", &stillLoaded));
     EXPECT_EQ(mappedFilesNamed(L"vorlik.dll"), std::vector<std::wstring>{});
+    const std::size_t grown = committedAfter > committedBefore ? committedAfter - committedBefore : 0;
+    EXPECT_LE(grown / kCycles, kMostBytesKeptPerCycle) << "committed private memory " << committedBefore << " -> "
+                                                       << committedAfter << " bytes over " << kCycles << " cycles";
 }
 
 }  // namespace

@@ -9,14 +9,12 @@
 #include <set>
 #include <string>
 #include <vector>
+#include "framework/WindowText.h"
 #include "resources/resource.h"
 #include "tests/module/DataLibrary.h"
 #include "tests/module/ProgramFolder.h"
-#include "tests/support/WindowText.h"
 
 namespace {
-
-using kxtest::TextOf;
 
 enum class Kind { Static, Edit, PushButton, CheckBox, ListView, TabControl, Any };
 
@@ -196,7 +194,7 @@ TEST_F(ResourceTemplates, EveryFieldHasALabelWithAMnemonicJustBeforeIt) {
             SCOPED_TRACE("field " + std::to_string(GetDlgCtrlID(children[i])));
             ASSERT_GT(i, 0u);
             EXPECT_TRUE(sameClass(children[i - 1], L"Static"));
-            EXPECT_NE(mnemonic(TextOf(children[i - 1])), 0);
+            EXPECT_NE(mnemonic(AfxGetWindowText(children[i - 1])), 0);
         }
     }
 }
@@ -215,7 +213,7 @@ TEST_F(ResourceTemplates, MnemonicsAreUniqueWithinWhatIsShownTogether) {
             HWND dialog = create(templateId, child);
             ASSERT_NE(dialog, nullptr);
             for (HWND control : childrenInZOrder(dialog)) {
-                if (const wchar_t letter = mnemonic(TextOf(control))) {
+                if (const wchar_t letter = mnemonic(AfxGetWindowText(control))) {
                     letters.insert(letter);
                 }
             }

@@ -11,6 +11,7 @@
 #include "tests/support/HostTest.h"
 #include "tests/support/TempFolder.h"
 
+namespace vorlik {
 namespace {
 
 using ::testing::ElementsAreArray;
@@ -148,3 +149,4 @@ TEST_F(SaveHookTest, EachPathCallsTheHostAsItMustAndStampsOnlyWhenItCan) {
 }
 
 }  // namespace
+}  // namespace vorlik

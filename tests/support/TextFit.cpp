@@ -1,6 +1,6 @@
 #include "tests/support/TextFit.h"
 
-#include "tests/support/WindowText.h"
+#include "framework/WindowText.h"
 
 namespace kxtest {
 namespace {
@@ -72,7 +72,7 @@ SIZE Needed(HWND control, const std::wstring& text, LONG width) {
 std::vector<std::wstring> CutTexts(HWND window) {
     std::vector<std::wstring> cut;
     for (HWND control = ::GetWindow(window, GW_CHILD); control; control = ::GetWindow(control, GW_HWNDNEXT)) {
-        const std::wstring text = TextOf(control);
+        const std::wstring text = AfxGetWindowText(control);
         // An edit needs a line's height whatever it holds now.
         if (text.empty() && !IsClass(control, L"Edit")) continue;
         RECT client{};

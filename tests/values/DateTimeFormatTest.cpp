@@ -10,6 +10,7 @@
 // The test program runs with TZ=America/New_York (see CMakeLists.txt): five hours behind UTC
 // in winter, four from the second Sunday of March to the first Sunday of November.
 
+namespace vorlik {
 namespace {
 
 struct Utc {
@@ -116,3 +117,4 @@ TEST(DrawingDateText, ADateTheLocaleRefusesGivesTheEmptyText) {
 }
 
 }  // namespace
+}  // namespace vorlik
