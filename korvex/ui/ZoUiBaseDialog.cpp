@@ -130,7 +130,7 @@ std::optional<SIZE> CZoUiBaseDialog::RememberedWindowSize() const {
     const long long dpi = GetDpiForWindow(m_hWnd);
     DWORD storedDpi = static_cast<DWORD>(dpi);
     if (!GetDialogData(kWindowDpi, storedDpi) || storedDpi == 0) storedDpi = static_cast<DWORD>(dpi);
-    const SIZE minimum = m_layout->MinimumWindowSize();
+    const SIZE minimum = m_layout->MinimumWindowSize(m_hWnd);
     const auto bounded = [&](DWORD stored, LONG smallest, int largest) {
         const long long scaled = (stored * dpi + storedDpi / 2) / storedDpi;
         return static_cast<LONG>(std::clamp<long long>(scaled, smallest, std::max<long long>(largest, smallest)));
@@ -177,7 +177,7 @@ void CZoUiBaseDialog::OnSize(UINT nType, int, int) {
 void CZoUiBaseDialog::OnGetMinMaxInfo(MINMAXINFO* lpMMI) {
     Default();
     if (!m_layout->Started()) return;
-    const SIZE minimum = m_layout->MinimumWindowSize();
+    const SIZE minimum = m_layout->MinimumWindowSize(m_hWnd);
     lpMMI->ptMinTrackSize.x = std::max(lpMMI->ptMinTrackSize.x, minimum.cx);
     lpMMI->ptMinTrackSize.y = std::max(lpMMI->ptMinTrackSize.y, minimum.cy);
 }

@@ -1,5 +1,6 @@
 // The resize rule without any window: a control's rectangle follows from its rectangle at
-// initialisation and the dialog's total growth alone.
+// initialisation and the dialog's total growth alone, that rectangle taken to the present
+// scale first.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -47,5 +48,39 @@ INSTANTIATE_TEST_SUITE_P(
             name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
         return name;
     });
+
+// The initial rectangles of a dialog that moved to a monitor of another scale.
+struct ScaleCase {
+    const char* what;
+    RECT rect;
+    UINT from;
+    UINT to;
+    RECT expected;
+};
+
+class ScaledRectCases : public testing::TestWithParam<ScaleCase> {};
+
+TEST_P(ScaledRectCases, ScalesEveryEdgeToTheNearestPixel) {
+    const ScaleCase& c = GetParam();
+    const RECT r = ScaledRect(c.rect, c.from, c.to);
+    EXPECT_EQ(c.expected.left, r.left);
+    EXPECT_EQ(c.expected.top, r.top);
+    EXPECT_EQ(c.expected.right, r.right);
+    EXPECT_EQ(c.expected.bottom, r.bottom);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ScaledRectCases,
+                         testing::Values(ScaleCase{"same scale", kInitial, 144, 144, kInitial},
+                                         ScaleCase{"larger", kInitial, 96, 144, {15, 30, 165, 75}},
+                                         ScaleCase{"smaller", kInitial, 144, 96, {7, 13, 73, 33}},
+                                         ScaleCase{
+                                             "halves round away from zero", {1, -1, 3, -3}, 96, 144, {2, -2, 5, -5}},
+                                         ScaleCase{"no scale known", kInitial, 0, 144, kInitial}),
+                         [](const testing::TestParamInfo<ScaleCase>& info) {
+                             std::string name;
+                             for (const char* p = info.param.what; *p; ++p)
+                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return name;
+                         });
 
 }  // namespace
