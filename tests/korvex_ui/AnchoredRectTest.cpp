@@ -3,10 +3,8 @@
 // scale first.
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <string>
-
 #include "korvex/ui/ControlAnchor.h"
+#include "tests/korvex_ui/RectTables.h"
 
 namespace {
 
@@ -24,10 +22,7 @@ class AnchoredRectCases : public testing::TestWithParam<Case> {};
 TEST_P(AnchoredRectCases, FollowsTheDeclaredShare) {
     const Case& c = GetParam();
     const RECT r = AnchoredRect(kInitial, c.growth, c.anchor);
-    EXPECT_EQ(c.expected.left, r.left);
-    EXPECT_EQ(c.expected.top, r.top);
-    EXPECT_EQ(c.expected.right, r.right);
-    EXPECT_EQ(c.expected.bottom, r.bottom);
+    kxtest::ExpectSameRect(c.expected, r);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -42,12 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"shrink below the template", {0, 0, 100, 100}, {-30, -10}, {10, 20, 80, 40}},
                     Case{"never a negative size", {0, 0, 100, 100}, {-150, -40}, {10, 20, 10, 20}},
                     Case{"no growth", {100, 100, 100, 100}, {0, 0}, {10, 20, 110, 50}}),
-    [](const testing::TestParamInfo<Case>& info) {
-        std::string name;
-        for (const char* p = info.param.what; *p; ++p)
-            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-        return name;
-    });
+    kxtest::CaseName<Case>);
 
 // The initial rectangles of a dialog that moved to a monitor of another scale.
 struct ScaleCase {
@@ -63,10 +53,7 @@ class ScaledRectCases : public testing::TestWithParam<ScaleCase> {};
 TEST_P(ScaledRectCases, ScalesEveryEdgeToTheNearestPixel) {
     const ScaleCase& c = GetParam();
     const RECT r = ScaledRect(c.rect, c.from, c.to);
-    EXPECT_EQ(c.expected.left, r.left);
-    EXPECT_EQ(c.expected.top, r.top);
-    EXPECT_EQ(c.expected.right, r.right);
-    EXPECT_EQ(c.expected.bottom, r.bottom);
+    kxtest::ExpectSameRect(c.expected, r);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ScaledRectCases,
@@ -76,11 +63,6 @@ INSTANTIATE_TEST_SUITE_P(Table, ScaledRectCases,
                                          ScaleCase{
                                              "halves round away from zero", {1, -1, 3, -3}, 96, 144, {2, -2, 5, -5}},
                                          ScaleCase{"no scale known", kInitial, 0, 144, kInitial}),
-                         [](const testing::TestParamInfo<ScaleCase>& info) {
-                             std::string name;
-                             for (const char* p = info.param.what; *p; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
-                         });
+                         kxtest::CaseName<ScaleCase>);
 
 }  // namespace

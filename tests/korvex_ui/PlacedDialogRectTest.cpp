@@ -2,11 +2,10 @@
 // area and the whole window moved into it.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <optional>
-#include <string>
 
 #include "korvex/ui/DialogPlacement.h"
+#include "tests/korvex_ui/RectTables.h"
 
 namespace {
 
@@ -26,10 +25,7 @@ class PlacedDialogRectCases : public testing::TestWithParam<Case> {};
 TEST_P(PlacedDialogRectCases, StaysOnTheWorkArea) {
     const Case& c = GetParam();
     const RECT r = PlacedDialogRect(c.size, c.owner, c.workArea);
-    EXPECT_EQ(c.expected.left, r.left);
-    EXPECT_EQ(c.expected.top, r.top);
-    EXPECT_EQ(c.expected.right, r.right);
-    EXPECT_EQ(c.expected.bottom, r.bottom);
+    kxtest::ExpectSameRect(c.expected, r);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -59,11 +55,6 @@ INSTANTIATE_TEST_SUITE_P(
              kScreen,
              {174, 174, 325, 325}},
         Case{"an empty work area", {300, 200}, kOwner, {50, 60, 50, 60}, {50, 60, 50, 60}}),
-    [](const testing::TestParamInfo<Case>& info) {
-        std::string name;
-        for (const char* p = info.param.what; *p; ++p)
-            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-        return name;
-    });
+    kxtest::CaseName<Case>);
 
 }  // namespace
