@@ -95,8 +95,11 @@ BOOL MainWindow::Create() {
         DestroyWindow();
         return FALSE;
     }
-    // The history is bounded by the window, not by the edit control's small default.
+    // The history keeps to its own bound (kHistoryLimit), and a pasted command line comes in
+    // whole: neither is cut at the edit control's small default, which would run a command
+    // other than the one pasted.
     ::SendMessageW(m_history, EM_SETLIMITTEXT, 0, 0);
+    ::SendMessageW(m_commandLine, EM_SETLIMITTEXT, 0, 0);
     applyFont();
     RECT client;
     GetClientRect(&client);
@@ -111,12 +114,12 @@ void MainWindow::appendHistory(const std::wstring& text) {
     }
     // Only the end of the control changes, so it lays out the new lines alone; a long line
     // is cut, as wrapping it costs time that grows with the square of its length.
-    const bool first = m_historyBound.empty();
-    const std::wstring shown = (first ? L"" : L"\r\n") + shownInHistory(text);
+    const std::wstring entry = shownInHistory(text);
+    const std::wstring appended = (m_historyBound.empty() ? L"" : L"\r\n") + entry;
     const auto end = static_cast<WPARAM>(m_historyBound.total());
-    const std::size_t dropped = m_historyBound.add(shown.size() - (first ? 0 : 2));
+    const std::size_t dropped = m_historyBound.add(entry.size());
     ::SendMessageW(m_history, EM_SETSEL, end, static_cast<LPARAM>(end));
-    ::SendMessageW(m_history, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(shown.c_str()));
+    ::SendMessageW(m_history, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(appended.c_str()));
     if (dropped > 0) {
         ::SendMessageW(m_history, EM_SETSEL, 0, static_cast<LPARAM>(dropped));
         ::SendMessageW(m_history, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L""));

@@ -14,13 +14,18 @@ namespace {
 
 using korvex::ui::seams::CellEditorFailure;
 
-// The text with its terminator, in a buffer the list's parent may be handed; `where` names
-// the point at which a test may make the copy run out of memory.
-std::vector<wchar_t> Terminated(const std::wstring& text, CellEditorFailure where) {
-    if (where != CellEditorFailure::none && korvex::ui::seams::cellEditorFailure() == where) throw std::bad_alloc();
+// The text with its terminator, in a buffer the list's parent may be handed.
+std::vector<wchar_t> Terminated(const std::wstring& text) {
     std::vector<wchar_t> buffer(text.begin(), text.end());
     buffer.push_back(L'\0');
     return buffer;
+}
+
+// The same for a text the editor takes in or gives out, which a test can make run out of
+// memory at that point.
+std::vector<wchar_t> TakenOver(const std::wstring& text, CellEditorFailure point) {
+    if (korvex::ui::seams::cellEditorFailure() == point) throw std::bad_alloc();
+    return Terminated(text);
 }
 
 // Scrolls the list sideways so that the cell is in view, its left edge at least: a wide
@@ -87,7 +92,7 @@ bool InPlaceCellEditor::Begin(int row, int column) {
 
     m_list.EnsureVisible(row, FALSE);
     ScrollCellIntoView(m_list, row, column);
-    std::vector<wchar_t> text = Terminated(m_list.GetItemText(row, column), CellEditorFailure::none);
+    std::vector<wchar_t> text = Terminated(m_list.GetItemText(row, column));
     // While the parent hears of the edit it cannot open another one over it.
     m_state = State::Beginning;
     m_row = row;
@@ -126,7 +131,7 @@ bool InPlaceCellEditor::Open(int row, int column) {
     if (cell.right > client.right) cell.right = client.right;
     // The editor starts from the cell as it is now: the parent may have changed it as it
     // heard of the edit.
-    const std::vector<wchar_t> text = Terminated(m_list.GetItemText(row, column), CellEditorFailure::opening);
+    const std::vector<wchar_t> text = TakenOver(m_list.GetItemText(row, column), CellEditorFailure::opening);
     if (!CreateEx(0, L"EDIT", text.data(), WS_CHILD | WS_BORDER | WS_CLIPSIBLINGS | ES_AUTOHSCROLL | ES_LEFT, cell,
                   &m_list, 0)) {
         return false;
@@ -146,7 +151,7 @@ void InPlaceCellEditor::End(bool commit, bool takeBackFocus) {
     std::exception_ptr failure;
     if (commit) {
         try {
-            text = Terminated(GetWindowText(), CellEditorFailure::ending);
+            text = TakenOver(GetWindowText(), CellEditorFailure::ending);
         } catch (...) {
             failure = std::current_exception();
         }

@@ -45,7 +45,7 @@ protected:
     }
 
     kxtest::TempFolder m_folder;
-    kxtest::SettingsRoot m_settings;
+    kxtest::SettingsRoot m_settings{L"e2e"};
     const std::wstring m_binFolder = kxtest::programFolder();
     const std::string m_bin = korvex::toUtf8(m_binFolder);
 };

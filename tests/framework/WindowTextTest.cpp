@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <source_location>
 #include <string>
 
 #include "framework/WindowText.h"
+#include "tests/support/CallerTrace.h"
 
 namespace {
 
@@ -31,7 +33,8 @@ LRESULT CALLBACK AnsweringProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lP
     return ::DefWindowProcW(hWnd, message, wParam, lParam);
 }
 
-HWND AnsweringWindow(const Answers& answers) {
+HWND AnsweringWindow(const Answers& answers, std::source_location caller = std::source_location::current()) {
+    const kxtest::CallerTrace trace(caller);
     static const ATOM windowClass = [] {
         WNDCLASSEXW wc{};
         wc.cbSize = sizeof(wc);

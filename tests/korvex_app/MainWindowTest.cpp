@@ -206,13 +206,15 @@ TEST_F(MainWindowTest, TheHistoryKeepsItsLatestLineInViewThroughResizes) {
     }
 }
 
-TEST_F(MainWindowTest, ALongLineIsShownCutButRunWhole) {
+TEST_F(MainWindowTest, ALongLineIsRunWholeAndShownCut) {
     const std::wstring longLine = L"FROBNICATE " + std::wstring(100000, L'x');
-    ::SetWindowTextW(m_window.commandLine(), longLine.c_str());
+    // As pasted: the edit control's own limit applies.
+    ::SendMessageW(m_window.commandLine(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(longLine.c_str()));
     kxtest::PostKey(m_window.commandLine(), VK_RETURN);
     runPending();
     ASSERT_EQ(m_ran.size(), 1u);
-    EXPECT_EQ(m_ran[0], longLine);
+    ASSERT_EQ(m_ran[0].size(), longLine.size()) << "the pasted line was cut";
+    EXPECT_TRUE(m_ran[0] == longLine);
 
     m_window.appendHistory(L"Command: " + longLine);
     m_window.appendHistory(L"Error: Unknown command.");

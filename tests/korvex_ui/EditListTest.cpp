@@ -7,15 +7,17 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include <source_location>
 
 #include "framework/DataExchange.h"
 #include "framework/WindowText.h"
 #include "host/KxUiDialog.h"
 #include "host/KxUiEditListCtrl.h"
 #include "korvex/ui/UiSeams.h"
-#include "tests/korvex_ui/KxUiTestIds.h"
+#include "tests/support/CallerTrace.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/ModalSteps.h"
+#include "tests/support/SampleDialogIds.h"
 
 namespace {
 
@@ -122,7 +124,9 @@ BEGIN_MESSAGE_MAP(ListDialog, CKxUiDialog)
 END_MESSAGE_MAP()
 
 // The editor lies over the cell it edits.
-void ExpectEditorOver(const ListDialog& dialog, int row, int column) {
+void ExpectEditorOver(const ListDialog& dialog, int row, int column,
+                      std::source_location caller = std::source_location::current()) {
+    const kxtest::CallerTrace trace(caller);
     const HWND editor = dialog.m_list.GetCellEditor();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(::GetFocus(), editor);

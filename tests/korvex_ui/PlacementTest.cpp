@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "host/KxUiDialog.h"
-#include "tests/korvex_ui/KxUiTestIds.h"
-#include "tests/korvex_ui/PrivateSettingsRoot.h"
+#include "tests/support/DialogSettingsRoot.h"
 #include "tests/support/ModalSteps.h"
+#include "tests/support/SampleDialogIds.h"
 #include "tests/support/TestMainWindow.h"
 
 namespace {
@@ -56,7 +56,7 @@ public:
 };
 
 TEST(Placement, ADialogEnlargedAndClosedReopensWithinTheWorkAreaCentredOnItsOwner) {
-    PrivateSettingsRoot root(L"Placement");
+    kxtest::DialogSettingsRoot root;
     TestMainWindow owner;
     ::SetWindowPos(owner.hWnd(), nullptr, 300, 200, 500, 400, SWP_NOZORDER | SWP_NOACTIVATE);
     const RECT work = WorkAreaOf(owner.hWnd());
@@ -76,7 +76,7 @@ TEST(Placement, ADialogEnlargedAndClosedReopensWithinTheWorkAreaCentredOnItsOwne
 }
 
 TEST(Placement, AnOwnerNearTheEdgeLeavesTheDialogWhollyOnTheWorkArea) {
-    PrivateSettingsRoot root(L"Placement");
+    kxtest::DialogSettingsRoot root;
     TestMainWindow owner;
     const RECT work = WorkAreaOf(owner.hWnd());
     for (const POINT corner : {POINT{work.left - 250, work.top - 150}, POINT{work.right - 60, work.bottom - 40}}) {
@@ -89,7 +89,7 @@ TEST(Placement, AnOwnerNearTheEdgeLeavesTheDialogWhollyOnTheWorkArea) {
 }
 
 TEST(Placement, WithoutAVisibleOwnerTheDialogIsCentredOnTheWorkArea) {
-    PrivateSettingsRoot root(L"Placement");
+    kxtest::DialogSettingsRoot root;
     TestMainWindow owner(TestMainWindow::Visibility::kHidden);
     ::SetWindowPos(owner.hWnd(), nullptr, -2000, -2000, 300, 200, SWP_NOZORDER | SWP_NOACTIVATE);
     Resizable dialog;
@@ -98,7 +98,7 @@ TEST(Placement, WithoutAVisibleOwnerTheDialogIsCentredOnTheWorkArea) {
 }
 
 TEST(Placement, ARememberedSizeFollowsTheScaleItWasStoredAt) {
-    PrivateSettingsRoot root(L"Placement");
+    kxtest::DialogSettingsRoot root;
     TestMainWindow owner;
     Resizable first;
     const RECT original = OpenedRect(first);
@@ -142,7 +142,7 @@ void ExpectGripInTheCorner(HWND dialog) {
 }
 
 TEST(Placement, AResizableDialogShowsASizeGripThatKeepsToItsCorner) {
-    PrivateSettingsRoot root(L"Placement");
+    kxtest::DialogSettingsRoot root;
     TestMainWindow owner;
     Resizable dialog;
     RunSteps(dialog, {[&] {

@@ -12,8 +12,8 @@
 #include "framework/CommonControls.h"
 #include "framework/ModalHook.h"
 #include "framework/WinApp.h"
-#include "tests/korvex_ui/KxUiTestIds.h"
-#include "tests/korvex_ui/TabbedSample.h"
+#include "tests/support/SampleDialogIds.h"
+#include "tests/support/TabbedSample.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ int wmain(int argc, wchar_t** argv) {
     const std::wstring& scene = arguments.scene;
     CWinApp app(L"Korvex UI Showcase");
     AfxEnsureCommonControls();
-    TabbedSample dialog;
+    kxtest::TabbedSample dialog;
     CModalHookScope hook([&](CDialog&) {
         if (scene == L"resized") {
             RECT r{};

@@ -10,8 +10,8 @@
 #include "host/KxStandardTaskDialog.h"
 #include "host/KxUiDialog.h"
 #include "host/KxUiTaskDialogRecorder.h"
-#include "tests/korvex_ui/KxUiTestIds.h"
 #include "tests/support/ModalSteps.h"
+#include "tests/support/SampleDialogIds.h"
 #include "tests/support/TestMainWindow.h"
 
 namespace {

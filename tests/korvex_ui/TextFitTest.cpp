@@ -1,15 +1,15 @@
-// The host's sample dialogs at the display scale of the run: every label and button shows its
-// whole text, on every page, and the list's columns share the list's width between them.
+// The host's sample dialogs at the display DPI of the run (each dialog test program runs at
+// 96 and at 144): every label and button shows its whole text, on every page, and the list's
+// columns share the list's width between them.
 #include <gmock/gmock.h>
 
 #include <utility>
 
 #include "host/KxUiDialog.h"
-#include "tests/korvex_ui/KxUiTestIds.h"
-#include "tests/korvex_ui/PrivateSettingsRoot.h"
-#include "tests/korvex_ui/TabbedSample.h"
-#include "tests/support/ExpectedDpi.h"
+#include "tests/support/DialogSettingsRoot.h"
 #include "tests/support/ModalSteps.h"
+#include "tests/support/SampleDialogIds.h"
+#include "tests/support/TabbedSample.h"
 #include "tests/support/TextFit.h"
 
 namespace {
@@ -20,16 +20,11 @@ using testing::IsEmpty;
 
 class TextFit : public testing::Test {
 protected:
-    void SetUp() override {
-        if (const auto dpi = kxtest::ExpectedDpi()) {
-            ASSERT_EQ(GetDpiForSystem(), *dpi);
-        }
-    }
-    PrivateSettingsRoot m_root{L"TextFit"};
+    kxtest::DialogSettingsRoot m_root;
 };
 
 TEST_F(TextFit, TheTabbedDialogAndEachOfItsPagesShowEveryTextWhole) {
-    TabbedSample dialog;
+    kxtest::TabbedSample dialog;
     RunModal(dialog, [&](CDialog&) {
         EXPECT_THAT(CutTexts(dialog.m_hWnd), IsEmpty()) << "the dialog";
         const std::pair<const char*, const CWnd*> pages[] = {

@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 #include <cstddef>
+#include <source_location>
 #include <string>
 #include <vector>
 #include "korvex/core/Applications.h"
@@ -12,6 +13,7 @@
 #include "tests/module/MappedFiles.h"
 #include "tests/module/ModuleUnderTest.h"
 #include "tests/module/ProgramFolder.h"
+#include "tests/support/CallerTrace.h"
 #include "tests/support/HostTest.h"
 
 namespace {
@@ -23,7 +25,8 @@ constexpr int kCycles = 1000;
 // load shows tens of kilobytes a cycle.
 constexpr std::size_t kMostBytesKeptPerCycle = 1024;
 
-void expectNothingLeft() {
+void expectNothingLeft(std::source_location caller = std::source_location::current()) {
+    const kxtest::CallerTrace trace(caller);
     EXPECT_EQ(registrations(), kNothingRegistered);
     EXPECT_EQ(mappedFilesNamed(L"vorlikRes.dll"), std::vector<std::wstring>{});
 }

@@ -45,8 +45,6 @@ protected:
 
 TEST_F(SaveHookTest, AnswersAsAnEditorReactor) {
     EXPECT_EQ(m_hook.isA(), KxEditorReactor::desc());
-    KxEditorReactor* owned = new SaveHook;
-    delete owned;
 }
 
 TEST_F(SaveHookTest, AttachedToTheEditorItLeavesTheLoginNameInTheSavedFile) {
