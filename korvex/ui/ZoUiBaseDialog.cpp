@@ -127,16 +127,16 @@ std::optional<SIZE> CZoUiBaseDialog::RememberedWindowSize() const {
     // Pixels at the scale they were stored at (the present one when that is not known), so
     // the dialog keeps its size to its texts on a screen of another scale. Never below the
     // template; a size beyond the largest window is not ours.
-    const long long dpi = GetDpiForWindow(m_hWnd);
-    DWORD storedDpi = static_cast<DWORD>(dpi);
-    if (!GetDialogData(kWindowDpi, storedDpi) || storedDpi == 0) storedDpi = static_cast<DWORD>(dpi);
+    const UINT dpi = GetDpiForWindow(m_hWnd);
+    DWORD storedDpi = dpi;
+    if (!GetDialogData(kWindowDpi, storedDpi) || storedDpi == 0) storedDpi = dpi;
     const SIZE minimum = m_layout->MinimumWindowSize(m_hWnd);
     const auto bounded = [&](DWORD stored, LONG smallest, int largest) {
-        const long long scaled = (stored * dpi + storedDpi / 2) / storedDpi;
+        const long long scaled = (static_cast<long long>(stored) * dpi + storedDpi / 2) / storedDpi;
         return static_cast<LONG>(std::clamp<long long>(scaled, smallest, std::max<long long>(largest, smallest)));
     };
-    return SIZE{bounded(width, minimum.cx, GetSystemMetrics(SM_CXMAXTRACK)),
-                bounded(height, minimum.cy, GetSystemMetrics(SM_CYMAXTRACK))};
+    return SIZE{bounded(width, minimum.cx, GetSystemMetricsForDpi(SM_CXMAXTRACK, dpi)),
+                bounded(height, minimum.cy, GetSystemMetricsForDpi(SM_CYMAXTRACK, dpi))};
 }
 
 void CZoUiBaseDialog::PlaceWindow() {
