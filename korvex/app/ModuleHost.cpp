@@ -35,7 +35,8 @@ std::wstring loadFailure(const std::wstring& fullPath, DWORD error) {
     const bool notFound =
         error == ERROR_MOD_NOT_FOUND || error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
     if (notFound && GetFileAttributesW(fullPath.c_str()) != INVALID_FILE_ATTRIBUTES) {
-        return L"a library it needs is neither in its own folder nor in the system's (" + systemMessage(error) + L").";
+        return L"a library it needs is neither in its own folder nor in the system's (" +
+               systemMessage(error, L"a library it needs") + L").";
     }
     return systemMessage(error, fullPath) + L".";
 }

@@ -109,7 +109,7 @@ std::wstring temporaryPrefix(const std::wstring& path) {
 }
 
 ReadResult read(const std::wstring& path) {
-    FileContents contents = readFileContents(longPathForm(path), kLargestFile);
+    FileContents contents = readFileContents(path, kLargestFile);
     if (!contents.outcome) {
         return {contents.outcome, {}};
     }
@@ -138,7 +138,7 @@ Outcome write(const std::wstring& path, const DrawingData& data) {
     {
         const FileHandle file(createTemporary(folder, prefix, temporary));
         if (!file.valid()) {
-            return Outcome::failure(systemMessage(GetLastError()));
+            return Outcome::failure(systemMessage(GetLastError(), path));
         }
         written = writeAll(file.get(), bytes);
         error = GetLastError();
@@ -152,7 +152,7 @@ Outcome write(const std::wstring& path, const DrawingData& data) {
         error = GetLastError();
     }
     DeleteFileW(temporaryTarget.c_str());
-    return Outcome::failure(systemMessage(error));
+    return Outcome::failure(systemMessage(error, path));
 }
 
 }  // namespace korvex::drawing_file

@@ -2,19 +2,20 @@
 
 #include <windows.h>
 #include "korvex/core/FileHandle.h"
+#include "korvex/core/FilePaths.h"
 #include "korvex/core/SystemMessage.h"
 
 namespace korvex {
 
 FileContents readFileContents(const std::wstring& path, std::uint64_t largest) {
-    const FileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+    const FileHandle file(CreateFileW(longPathForm(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                       FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid()) {
-        return {Outcome::failure(systemMessage(GetLastError())), {}};
+        return {Outcome::failure(systemMessage(GetLastError(), path)), {}};
     }
     LARGE_INTEGER size{};
     if (!GetFileSizeEx(file.get(), &size)) {
-        return {Outcome::failure(systemMessage(GetLastError())), {}};
+        return {Outcome::failure(systemMessage(GetLastError(), path)), {}};
     }
     if (static_cast<std::uint64_t>(size.QuadPart) > largest) {
         return {Outcome::failure(L"it is larger than " + std::to_wstring(largest) + L" bytes"), {}};
@@ -24,7 +25,7 @@ FileContents readFileContents(const std::wstring& path, std::uint64_t largest) {
     while (done < bytes.size()) {
         DWORD got = 0;
         if (!ReadFile(file.get(), bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &got, nullptr)) {
-            return {Outcome::failure(systemMessage(GetLastError())), {}};
+            return {Outcome::failure(systemMessage(GetLastError(), path)), {}};
         }
         if (got == 0) {
             break;

@@ -12,7 +12,8 @@ struct FileContents {
     std::string bytes;
 };
 
-// Reads the file at path at once. A file larger than `largest` bytes is refused unread, so a
+// Reads the file at path (at any length: it is opened in its long form) at once; a failure
+// names path as given. A file larger than `largest` bytes is refused unread, so a
 // hostile or mistaken path cannot make the host take all its memory.
 KXCORE_API FileContents readFileContents(const std::wstring& path, std::uint64_t largest);
 

@@ -4,8 +4,10 @@
 #include "korvex/core/MessageInserts.h"
 
 namespace korvex {
+namespace {
 
-std::wstring systemMessage(unsigned long error) {
+// The words with their inserts untouched.
+std::wstring wordsOf(unsigned long error) {
     wchar_t text[512];
     DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, text,
                                   static_cast<DWORD>(std::size(text)), nullptr);
@@ -19,10 +21,12 @@ std::wstring systemMessage(unsigned long error) {
     return std::wstring(text, length);
 }
 
+}  // namespace
+
 std::wstring systemMessage(unsigned long error, const std::wstring& subject) {
     // The words are fetched with their inserts untouched (the system's own substitution reads
     // as many values as the text asks for, whatever was passed) and filled in here.
-    return withInserts(systemMessage(error), {subject});
+    return withInserts(wordsOf(error), {subject});
 }
 
 }  // namespace korvex

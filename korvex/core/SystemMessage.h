@@ -4,10 +4,9 @@
 
 namespace korvex {
 
-// The system's own words for a Win32 error code, without the trailing line break.
-KXCORE_API std::wstring systemMessage(unsigned long error);
-// The same for an error about subject (a file, a module): where the words name what failed
-// ("%1 is not ..."), they name subject.
+// The system's own words for a Win32 error about subject (a file, a module), without the
+// trailing line break: where the words name what failed ("%1 is not ..."), they name subject.
+// There is no form without a subject, so no words reach a person with an unfilled insert.
 KXCORE_API std::wstring systemMessage(unsigned long error, const std::wstring& subject);
 
 }  // namespace korvex

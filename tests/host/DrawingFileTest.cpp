@@ -5,10 +5,12 @@
 #include <iterator>
 #include <set>
 #include <sstream>
+#include <vector>
 #include "korvex/core/Documents.h"
 #include "korvex/core/DrawingFile.h"
 #include "korvex/core/FilePaths.h"
 #include "korvex/core/FileHandle.h"
+#include "korvex/core/SystemMessage.h"
 #include "korvex/core/Utf8.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/TempFolder.h"
@@ -213,6 +215,42 @@ TEST_F(DrawingFileTest, AMissingFileIsRefusedWithTheSystemsReason) {
     EXPECT_FALSE(opened.ok);
     EXPECT_THAT(opened.message, HasSubstr(L"missing.dwg"));
     EXPECT_FALSE(kxtest::fileExists(m_folder.file(L"missing.dwg")));
+}
+
+// A file operation that the system refuses gives the system's reason, its words about the
+// drawing's own path (not the temporary file beside it, nor the path's long form).
+TEST_F(DrawingFileTest, AFailedReadOrWriteGivesTheSystemsReasonAboutTheDrawing) {
+    const std::wstring held = m_folder.file(L"held.dwg");
+    kxtest::writeBytes(held, kxtest::readBytes(kxtest::samplePath(L"site-plan.dwg")));
+    const korvex::FileHandle holder(
+        CreateFileW(held.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(holder.valid());
+    const std::wstring missing = m_folder.file(L"missing.dwg");
+    const std::wstring inNoFolder = m_folder.file(L"no folder\\plan.dwg");
+    const struct {
+        const char* what;
+        std::wstring path;
+        bool write;
+        std::vector<DWORD> errors;  // systems differ in how they refuse replacing a held file
+    } cases[] = {
+        {"reading a missing file", missing, false, {ERROR_FILE_NOT_FOUND}},
+        {"reading in a missing folder", inNoFolder, false, {ERROR_PATH_NOT_FOUND}},
+        {"reading a file another program holds", held, false, {ERROR_SHARING_VIOLATION}},
+        {"writing into a missing folder", inNoFolder, true, {ERROR_PATH_NOT_FOUND}},
+        {"writing over a file another program holds", held, true, {ERROR_SHARING_VIOLATION, ERROR_ACCESS_DENIED}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const korvex::Outcome outcome =
+            c.write ? drawing_file::write(c.path, everyField()) : drawing_file::read(c.path).outcome;
+        EXPECT_FALSE(outcome.ok);
+        std::vector<std::wstring> reasons;
+        for (const DWORD error : c.errors) {
+            reasons.push_back(korvex::systemMessage(error, c.path));
+        }
+        EXPECT_THAT(outcome.message, ::testing::AnyOfArray(reasons));
+    }
+    EXPECT_EQ(kxtest::listFolder(m_folder.path()), L"held.dwg");
 }
 
 }  // namespace

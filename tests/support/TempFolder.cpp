@@ -63,7 +63,7 @@ TempFolder::~TempFolder() {
 }
 
 std::string readBytes(const std::wstring& path) {
-    korvex::FileContents contents = korvex::readFileContents(longPathForm(path), kLargestTestFile);
+    korvex::FileContents contents = korvex::readFileContents(path, kLargestTestFile);
     if (!contents.outcome) {
         throw std::runtime_error("cannot read a test file");
     }
