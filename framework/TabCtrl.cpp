@@ -1,5 +1,7 @@
 #include "framework/TabCtrl.h"
 
+#include "framework/WindowText.h"
+
 IMPLEMENT_DYNAMIC(CTabCtrl, CWnd)
 
 BEGIN_MESSAGE_MAP(CTabCtrl, CWnd)
@@ -42,13 +44,5 @@ BOOL CTabCtrl::GetItemRect(int nItem, RECT* lpRect) const {
 }
 
 std::wstring CTabCtrl::GetItemText(int nItem) const {
-    std::wstring text(260, L'\0');
-    TCITEMW item{};
-    item.mask = TCIF_TEXT;
-    item.pszText = text.data();
-    item.cchTextMax = static_cast<int>(text.size());
-    if (!SendMessage(TCM_GETITEMW, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item))) return {};
-    // The control may point pszText at its own copy instead of filling the buffer.
-    const wchar_t* source = item.pszText ? item.pszText : text.data();
-    return std::wstring(source, wcsnlen(source, static_cast<size_t>(item.cchTextMax)));
+    return AfxGetTabItemText(m_hWnd, nItem);
 }

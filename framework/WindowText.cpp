@@ -55,3 +55,23 @@ std::wstring AfxGetListCellText(HWND hList, int nItem, int nSubItem) {
         return ::SendMessageW(hList, LVM_GETITEMTEXTW, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item));
     });
 }
+
+std::wstring AfxGetTabItemText(HWND hTab, int nItem) {
+    if (!hTab || !::IsWindow(hTab)) return {};
+    // Labels are short as a rule; a longer one takes a few more reads.
+    constexpr size_t kUsualLength = 62;
+    return ReadWhole(kUsualLength, [hTab, nItem](wchar_t* buffer, int capacity) -> LRESULT {
+        TCITEMW item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = buffer;
+        item.cchTextMax = capacity;
+        if (!::SendMessageW(hTab, TCM_GETITEMW, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item))) return 0;
+        // The control may point pszText at its own copy instead of filling the buffer.
+        if (item.pszText && item.pszText != buffer) {
+            const size_t length = wcsnlen(item.pszText, static_cast<size_t>(capacity));
+            std::copy_n(item.pszText, std::min(length, static_cast<size_t>(capacity) - 1), buffer);
+            return static_cast<LRESULT>(length);
+        }
+        return static_cast<LRESULT>(wcsnlen(buffer, static_cast<size_t>(capacity)));
+    });
+}

@@ -1,6 +1,6 @@
 #pragma once
-// The two ways the framework reads a text out of a window: a window's own text and a list
-// view cell's text. Both come back whole, whatever their length: a length the window
+// The ways the framework reads a text out of a window: a window's own text, a list view
+// cell's text and a tab's label. Each comes back whole, whatever their length: a length the window
 // reports is only where the reading starts, and a copy that fills the buffer is read again
 // into a larger one.
 #include <windows.h>
@@ -15,3 +15,6 @@ AFX_API std::wstring AfxGetWindowText(HWND hWnd);
 // The text of the list view's cell in row nItem, column nSubItem (LVM_GETITEMTEXTW); empty
 // when there is no such cell.
 AFX_API std::wstring AfxGetListCellText(HWND hList, int nItem, int nSubItem);
+
+// The label of the tab control's tab nItem (TCM_GETITEMW); empty when there is no such tab.
+AFX_API std::wstring AfxGetTabItemText(HWND hTab, int nItem);
