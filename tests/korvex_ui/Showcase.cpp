@@ -3,8 +3,11 @@
 //   korvex_ui_showcase [tabs | resized | celledit | list] [--close-after SECONDS]
 // tabs (the default): the dialog as it opens; resized: enlarged, its controls following;
 // celledit: a list cell in its in-place editor; list: the list page with the focus on its
-// first row, for trying the keyboard. It prints "ready" once the dialog is in its scene and
-// stays open until it is closed, or for SECONDS when a test asks it to close by itself.
+// first row, for trying the keyboard. It prints "ready WIDTHxHEIGHT" (the dialog's size)
+// once the dialog is in its scene and stays open until it is closed, or for SECONDS when a
+// test asks it to close by itself. Each run keeps the dialog's remembered settings under a
+// key of its own, removed as it ends: every scene opens as a new dialog would, whatever an
+// earlier run (an enlarged one) left, and no run changes the settings a person's host reads.
 // Exit status 2: an unknown scene or option.
 #include <cstdio>
 #include <string>
@@ -12,6 +15,7 @@
 #include "framework/CommonControls.h"
 #include "framework/ModalHook.h"
 #include "framework/WinApp.h"
+#include "tests/support/DialogSettingsRoot.h"
 #include "tests/support/SampleDialogIds.h"
 #include "tests/support/TabbedSample.h"
 
@@ -63,6 +67,7 @@ int wmain(int argc, wchar_t** argv) {
     const std::wstring& scene = arguments.scene;
     CWinApp app(L"Korvex UI Showcase");
     AfxEnsureCommonControls();
+    const kxtest::DialogSettingsRoot settings;
     kxtest::TabbedSample dialog;
     CModalHookScope hook([&](CDialog&) {
         if (scene == L"resized") {
@@ -86,7 +91,9 @@ int wmain(int argc, wchar_t** argv) {
             g_shown = &dialog;
             ::SetTimer(nullptr, 0, arguments.closeAfterSeconds * 1000, &CloseShowcase);
         }
-        std::puts("ready");
+        RECT shown{};
+        dialog.GetWindowRect(&shown);
+        std::printf("ready %ldx%ld\n", shown.right - shown.left, shown.bottom - shown.top);
         std::fflush(stdout);
     });
     dialog.DoModal();
