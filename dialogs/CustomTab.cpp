@@ -1,0 +1,166 @@
+#include "dialogs/CustomTab.h"
+
+#include "dialogs/AddCustomProperty.h"
+#include "dialogs/PropertyNames.h"
+#include "framework/DataExchange.h"
+#include "framework/RedrawGuard.h"
+#include "resources/resource.h"
+#include "values/CustomPropertyName.h"
+#include "values/NameProblemReport.h"
+
+namespace vorlik {
+
+BEGIN_MESSAGE_MAP(CustomTab, CKxUiTabChildDialog)
+    ON_BN_CLICKED(IDC_CUSTOM_ADD, OnAdd)
+    ON_BN_CLICKED(IDC_CUSTOM_DELETE, OnDelete)
+    ON_NOTIFY(LVN_BEGINLABELEDITW, IDC_CUSTOM_LIST, OnBeginLabelEdit)
+    ON_NOTIFY(LVN_ENDLABELEDITW, IDC_CUSTOM_LIST, OnEndLabelEdit)
+    ON_WM_SHOWWINDOW()
+    ON_MESSAGE(WM_EDITLIST_BEGINEDIT, OnBeginCellEdit)
+    ON_NOTIFY(NM_SETFOCUS, IDC_CUSTOM_LIST, OnListNotify)
+    ON_NOTIFY(NM_CLICK, IDC_CUSTOM_LIST, OnListNotify)
+    ON_NOTIFY(LVN_KEYDOWN, IDC_CUSTOM_LIST, OnListKeyDown)
+    ON_NOTIFY(NM_RCLICK, IDC_CUSTOM_LIST, OnListNotify)
+END_MESSAGE_MAP()
+
+CustomTab::CustomTab() : CKxUiTabChildDialog(nullptr, nullptr) {}
+
+CustomTab::~CustomTab() = default;
+
+void CustomTab::DoDataExchange(CDataExchange* pDX) {
+    CKxUiTabChildDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_CUSTOM_LIST, m_propertyList);
+}
+
+void CustomTab::DeselectAll() {
+    if (!m_propertyList.GetSafeHwnd()) {
+        return;
+    }
+    const CRedrawGuard noRedraw(m_propertyList);
+    // The rows before the one just cleared are known to be unselected, so each search goes on
+    // from there: one pass over the list, however many rows are selected.
+    for (int row = m_propertyList.GetNextItem(-1, LVNI_SELECTED); row != -1;
+         row = m_propertyList.GetNextItem(row, LVNI_SELECTED)) {
+        m_propertyList.SetItemState(row, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    }
+}
+
+void CustomTab::UpdateDeleteButton() {
+    CWnd* button = GetDlgItem(IDC_CUSTOM_DELETE);
+    if (!button) {
+        return;
+    }
+    const bool anySelected = m_propertyList.GetSafeHwnd() && m_propertyList.GetSelectedCount() != 0;
+    button->EnableWindow(!m_editInProgress && anySelected);
+}
+
+void CustomTab::OnAdd() {
+    CAddCustomProperty dialog;
+    dialog.m_pPropertyList = &m_propertyList;
+    if (dialog.DoModal() == IDOK) {
+        m_addedName = dialog.m_name;
+        m_addedValue = dialog.m_value;
+        const int row = m_propertyList.GetItemCount();
+        m_propertyList.InsertItem(LVIF_TEXT, row, m_addedName, 0, 0, 0, 0);
+        m_propertyList.SetItemText(row, 1, m_addedValue);
+    }
+    DeselectAll();
+    UpdateDeleteButton();
+}
+
+void CustomTab::OnDelete() {
+    if (m_propertyList.GetSafeHwnd()) {
+        const CRedrawGuard noRedraw(m_propertyList);
+        // After row r is deleted, the rows before it are known to be unselected and the row
+        // after it has moved into r: the search goes on from r.
+        for (int row = m_propertyList.GetNextItem(-1, LVNI_SELECTED); row != -1;
+             row = m_propertyList.GetNextItem(row - 1, LVNI_SELECTED)) {
+            m_propertyList.DeleteItem(row);
+        }
+    }
+    CWnd* button = GetDlgItem(IDC_CUSTOM_DELETE);
+    if (button) {
+        button->SetFocus();
+    }
+    DeselectAll();
+    UpdateDeleteButton();
+    // A disabled button cannot keep the keyboard: the focus would be lost, and with it the
+    // keyboard user's place. The rows that are left take it.
+    if (button && !button->IsWindowEnabled() && m_propertyList.GetSafeHwnd()) {
+        m_propertyList.SetFocus();
+    }
+}
+
+void CustomTab::OnBeginLabelEdit(NMHDR* pHeader, LRESULT* pResult) {
+    const auto* info = reinterpret_cast<const NMLVDISPINFOW*>(pHeader);
+    *pResult = info && info->item.iSubItem == 0 ? 1 : 0;
+}
+
+void CustomTab::OnEndLabelEdit(NMHDR* pHeader, LRESULT* pResult) {
+    m_editInProgress = false;
+    // The page stores accepted text itself; the list never does.
+    *pResult = 0;
+    const auto* info = reinterpret_cast<const NMLVDISPINFOW*>(pHeader);
+    if (!info || !info->item.pszText) {
+        return;
+    }
+    const std::wstring typed = info->item.pszText;
+    const int row = info->item.iItem;
+    const int column = info->item.iSubItem;
+    // A name changed in place is only kept unique; it is taken as typed. Values are never
+    // tested.
+    if (column == 0) {
+        const int match = FindDuplicateName(PropertyNames(m_propertyList), typed, row);
+        if (match >= 0) {
+            ReportNameProblem(CustomNameCheck::kNameDuplicate, m_propertyList.GetItemText(match, 0));
+            return;
+        }
+    }
+    m_propertyList.SetItemText(row, column, typed);
+}
+
+void CustomTab::OnShowWindow(BOOL bShow, UINT nStatus) {
+    CZoUiDialog::OnShowWindow(bShow, nStatus);
+    DeselectAll();
+    UpdateDeleteButton();
+}
+
+LRESULT CustomTab::OnBeginCellEdit(WPARAM wParam, LPARAM lParam) {
+    const auto* info = reinterpret_cast<const NMLVDISPINFOW*>(lParam);
+    if (wParam != IDC_CUSTOM_LIST || !info) {
+        return 0;
+    }
+    CWnd* button = GetDlgItem(IDC_CUSTOM_DELETE);
+    switch (info->item.iSubItem) {
+        case 1:
+            m_editInProgress = true;
+            if (button) {
+                button->EnableWindow(FALSE);
+            }
+            return -1;
+        case 0:
+            m_editInProgress = true;
+            if (button) {
+                button->EnableWindow(TRUE);
+            }
+            return 0;
+        default:
+            return 0;
+    }
+}
+
+void CustomTab::OnListNotify(NMHDR*, LRESULT* pResult) {
+    UpdateDeleteButton();
+    *pResult = 0;
+}
+
+void CustomTab::OnListKeyDown(NMHDR* pHeader, LRESULT* pResult) {
+    OnListNotify(pHeader, pResult);
+    const auto* key = reinterpret_cast<const NMLVKEYDOWN*>(pHeader);
+    const CWnd* button = GetDlgItem(IDC_CUSTOM_DELETE);
+    if (key->wVKey == VK_DELETE && button && button->IsWindowEnabled()) {
+        OnDelete();
+    }
+}
+
+}  // namespace vorlik
