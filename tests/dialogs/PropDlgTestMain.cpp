@@ -1,0 +1,24 @@
+// The properties dialog's tests run with an application object and a main window, as the
+// host has them, and find the module's templates and strings in the built resource library,
+// as the module does once it is loaded.
+#include <gmock/gmock.h>
+
+#include <cstdio>
+
+#include "framework/CommonControls.h"
+#include "framework/WinApp.h"
+#include "tests/support/TestMainWindow.h"
+#include "tests/values/CurrentResourceLibrary.h"
+
+int main(int argc, char** argv) {
+    testing::InitGoogleMock(&argc, argv);
+    CWinApp app(L"Properties Dialog Test");
+    AfxEnsureCommonControls();
+    const kxtest::TestMainWindow mainWindow(kxtest::TestMainWindow::Visibility::kHidden);
+    const CurrentResourceLibrary resources(kModuleStrings);
+    if (!resources.loaded()) {
+        std::fprintf(stderr, "vorlikRes.dll is not beside the test program\n");
+        return 1;
+    }
+    return RUN_ALL_TESTS();
+}
