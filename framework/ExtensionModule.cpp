@@ -2,8 +2,16 @@
 
 #include "framework/DynLinkLibrary.h"
 
+namespace {
+bool g_refuseExtensionModules = false;
+}  // namespace
+
+void AfxRefuseExtensionModules(bool refuse) {
+    g_refuseExtensionModules = refuse;
+}
+
 BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE hModule) {
-    if (!hModule) return FALSE;
+    if (!hModule || g_refuseExtensionModules) return FALSE;
     state.hModule = hModule;
     state.hResource = hModule;
     state.bInitialized = TRUE;

@@ -18,3 +18,6 @@ AFX_API BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE hModule
 // Withdraws and deletes every CDynLinkLibrary entry of the module and marks the record
 // uninitialised. Entries must then have been made with new, as extension modules do.
 AFX_API void AfxTermExtensionModule(AFX_EXTENSION_MODULE& state);
+
+// Test seam: while set, AfxInitExtensionModule refuses every module as it refuses a null one.
+AFX_API void AfxRefuseExtensionModules(bool refuse);

@@ -1,41 +1,43 @@
 #include <string>
-#include "framework/DynLinkLibrary.h"
-#include "framework/ExtensionModule.h"
 #include "framework/StringResource.h"
-#include "host/KxEdCommandStack.h"
-#include "host/KxEditor.h"
 #include "host/KxRxService.h"
 #include "module/DwgPropsCommand.h"
 #include "module/HostNames.h"
+#include "module/HostRegistrations.h"
 #include "module/ModuleLifecycle.h"
 #include "module/ModuleState.h"
 #include "module/ResourceLibrary.h"
-#include "module/TypedLookup.h"
 #include "resources/resource.h"
 
 namespace vorlik {
 
 namespace {
 
-// Makes the resource library the source of the module's UI resources: strings and dialogs
-// looked up without naming a source then find it too. When the framework refuses the
-// module, its resources stay out of the search and the load goes on.
-void joinResourceSearch(ModuleState& state) {
-    if (!AfxInitExtensionModule(state.extensionModule, state.instance)) {
-        return;
+// Registers the service, the command and the reactor through objects, noting each in
+// state.registered as it succeeds. False when the host refuses the service name or the
+// command: another module holds them (a second copy of this one, say), and a module without
+// its own names must not run beside it.
+bool registerWithHost(ModuleState& state, const HostObjects& objects) {
+    state.registered.service = kxrxRegisterService(kServiceName);
+    if (state.registered.service == nullptr) {
+        return false;
     }
-    state.extensionModule.hResource = state.resourceHandle();
-    state.resourceSearchEntry = std::make_unique<CDynLinkLibrary>(state.extensionModule, FALSE);
-}
-
-void addCommand() {
-    // A missing string gives the empty text, and the command is registered without a local
-    // name. The stack copies the names, so the text need not outlive the call.
-    const std::wstring localName = AfxLoadString(IDS_DWGPROPS_LOCAL_NAME);
-    if (KxEdCommandStack* commands = typedLookup<KxEdCommandStack>(kCommandStackKey)) {
-        commands->addCommand(kCommandGroup, kCommandGlobalName, localName.c_str(), 0, DwgPropsCommand, nullptr, -1,
-                             nullptr, nullptr);
+    if (objects.commands != nullptr) {
+        // A missing string gives the empty text, and the command is registered without a local
+        // name. The stack copies the names, so the text need not outlive the call.
+        const std::wstring localName = AfxLoadString(IDS_DWGPROPS_LOCAL_NAME);
+        if (objects.commands->addCommand(kCommandGroup, kCommandGlobalName, localName.c_str(), 0, DwgPropsCommand,
+                                         nullptr, -1, nullptr, nullptr) != Kx::eOk) {
+            return false;
+        }
+        state.registered.commandGroup = true;
     }
+    kxrxRegisterAppMDIAware(state.application);
+    if (objects.editor != nullptr) {
+        objects.editor->addReactor(&state.saveHook);
+        state.registered.reactor = true;
+    }
+    return true;
 }
 
 }  // namespace
@@ -50,18 +52,27 @@ KxRx::AppRetCode loadModule(void* application) {
         return KxRx::kRetError;
     }
     state.application = application;
-    // The host may unload the module from now on, until another module depends on it.
-    kxrxUnlockApplication(state.application);
-
-    joinResourceSearch(state);
-    kxrxRegisterService(kServiceName);
-    addCommand();
-
-    kxrxRegisterAppMDIAware(state.application);
-    if (KxEditor* editor = typedLookup<KxEditor>(kEditorKey)) {
-        editor->addReactor(&state.saveHook);
+    // The host objects are found before anything is registered, so that a failure later in the
+    // load can withdraw through them whatever the registry does by then.
+    HostObjects objects;
+    try {
+        // The host may unload the module from now on, until another module depends on it.
+        kxrxUnlockApplication(state.application);
+        state.joinResourceSearch();
+        objects = findHostObjects();
+        if (registerWithHost(state, objects)) {
+            return KxRx::kRetOK;
+        }
+    } catch (...) {
+        // Out of memory in a host call or in the framework: the load fails like a refused one.
     }
-    return KxRx::kRetOK;
+    // The host frees a module whose load failed: nothing of it may stay behind. What the same
+    // objects cannot withdraw (a service whose dictionary was not found) is the host's own
+    // object and holds nothing of the module's.
+    withdraw(state.registered, state.saveHook, objects);
+    state.registered = HostRegistrations{};
+    state.releaseResourceLibrary();
+    return KxRx::kRetError;
 }
 
 }  // namespace vorlik

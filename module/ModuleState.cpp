@@ -8,6 +8,20 @@ namespace {
 ModuleState g_moduleState;
 }  // namespace
 
+void ModuleState::joinResourceSearch() {
+    if (!AfxInitExtensionModule(extensionModule, instance)) {
+        return;
+    }
+    extensionModule.hResource = resourceHandle();
+    resourceSearchEntry = std::make_unique<CDynLinkLibrary>(extensionModule, FALSE);
+}
+
+void ModuleState::releaseResourceLibrary() {
+    resourceSearchEntry.reset();
+    extensionModule.hResource = nullptr;
+    resourceLibrary.reset();
+}
+
 ModuleState& moduleState() {
     return g_moduleState;
 }

@@ -2,6 +2,7 @@
 #include <windows.h>
 #include <memory>
 #include "framework/DynLinkLibrary.h"
+#include "module/HostRegistrations.h"
 #include "module/LibraryHandle.h"
 #include "module/SaveHook.h"
 
@@ -25,8 +26,18 @@ struct ModuleState {
     std::unique_ptr<CDynLinkLibrary> resourceSearchEntry;
     // The one reactor attached to the host's editor while the module is loaded.
     SaveHook saveHook;
+    // What the present load has put into the host and not yet withdrawn.
+    HostRegistrations registered;
 
     HMODULE resourceHandle() const { return resourceLibrary.get(); }
+
+    // Makes resourceLibrary the source of the module's UI resources: strings and dialogs looked
+    // up without naming a source then find it too. When the framework refuses the module, its
+    // resources stay out of the search.
+    void joinResourceSearch();
+    // Out of the resource search first, then the library is freed: no lookup may reach a freed
+    // library. A later load joins the search afresh, so entries never pile up.
+    void releaseResourceLibrary();
 };
 
 ModuleState& moduleState();

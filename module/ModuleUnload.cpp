@@ -1,28 +1,22 @@
-#include "host/KxEdCommandStack.h"
-#include "host/KxEditor.h"
-#include "module/HostNames.h"
+#include "module/HostRegistrations.h"
 #include "module/ModuleLifecycle.h"
 #include "module/ModuleState.h"
-#include "module/TypedLookup.h"
 
 namespace vorlik {
 
 KxRx::AppRetCode unloadModule() {
     ModuleState& state = moduleState();
-    if (KxEditor* editor = typedLookup<KxEditor>(kEditorKey)) {
-        editor->removeReactor(&state.saveHook);
+    if (!state.resourceLibrary) {
+        // Not loaded: nothing in the host is this module's to remove.
+        return KxRx::kRetOK;
     }
-    if (KxEdCommandStack* commands = typedLookup<KxEdCommandStack>(kCommandStackKey)) {
-        commands->removeGroup(kCommandGroup);
+    withdraw(state.registered, state.saveHook, findHostObjects());
+    if (!state.registered.empty()) {
+        // Freed now, the module would leave its reactor or command pointing into a freed library,
+        // or its service name taken for good: it stays loaded, and a later unload finishes.
+        return KxRx::kRetError;
     }
-    if (KxRxDictionary* services = typedLookup<KxRxDictionary>(kServiceDictionaryKey)) {
-        delete services->remove(kServiceName);
-    }
-    // Out of the resource search first: once the library is freed, no lookup may reach it.
-    // A later load joins the search afresh, so entries never pile up.
-    state.resourceSearchEntry.reset();
-    state.extensionModule.hResource = nullptr;
-    state.resourceLibrary.reset();
+    state.releaseResourceLibrary();
     return KxRx::kRetOK;
 }
 

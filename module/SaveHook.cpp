@@ -4,9 +4,9 @@
 #include "host/KxOwnership.h"
 #include "host/kxed.h"
 
-SaveHook::~SaveHook() = default;
+namespace {
 
-void SaveHook::beginSave(KxDbDatabase* db, const wchar_t*) {
+void stampLastSavedBy(KxDbDatabase* db) {
     KxDbDatabaseSummaryInfo* handedOut = nullptr;
     const Kx::ErrorStatus status = kxdbGetSummaryInfo(db, handedOut);
     // Owned from here, so it is deleted on every path, also when the host handed one out
@@ -18,8 +18,29 @@ void SaveHook::beginSave(KxDbDatabase* db, const wchar_t*) {
     resbuf login{};
     if (kxedGetVar(L"LOGINNAME", &login) == RTNORM && login.restype == RTSTR) {
         const Kx::KorxText name(login.resval.rstring);
-        info->setLastSavedBy(name.get());
+        // A string value may still be null: then there is no name to record.
+        if (name != nullptr) {
+            info->setLastSavedBy(name.get());
+        }
     }
     // Written back also when the name could not be read; a failed write must not stop the save.
-    kxdbPutSummaryInfo(info.get(), info->database());
+    // Only into the drawing being saved, and only when the object says it is that drawing's:
+    // written into another drawing, or into this one on another's word, it would replace a
+    // summary with the wrong one.
+    if (info->database() == db) {
+        kxdbPutSummaryInfo(info.get(), db);
+    }
+}
+
+}  // namespace
+
+SaveHook::~SaveHook() = default;
+
+void SaveHook::beginSave(KxDbDatabase* db, const wchar_t*) {
+    // Nothing may escape into the host's save: a call that throws leaves the drawing as it was,
+    // and the save goes on.
+    try {
+        stampLastSavedBy(db);
+    } catch (...) {
+    }
 }

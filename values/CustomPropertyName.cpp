@@ -1,26 +1,11 @@
 #include "values/CustomPropertyName.h"
 
-#include <windows.h>
-
 #include <cwctype>
 
 #include "host/KxDbDatabaseSummaryInfo.h"
+#include "values/CaseFolding.h"
 
 namespace {
-
-// Names are keys of the drawing: two that differ only in letter case would be one property to
-// the user, in whatever script the user writes them. So case is folded for all of Unicode
-// ("ÄRGER" equals "ärger", "ИМЯ" equals "имя"), not only for A to Z. The comparison is
-// ordinal, with no locale rules: a drawing's names must clash or not the same way on every
-// machine that opens it, whatever its user's language (the Turkish dotted and dotless i among
-// them).
-bool SameName(std::wstring_view a, std::wstring_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    return a.empty() || CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()),
-                                             TRUE) == CSTR_EQUAL;
-}
 
 std::wstring_view TrimWhiteSpace(std::wstring_view text) {
     while (!text.empty() && std::iswspace(text.front())) {
@@ -34,9 +19,15 @@ std::wstring_view TrimWhiteSpace(std::wstring_view text) {
 
 }  // namespace
 
+// Names are keys of the drawing: two that differ only in letter case would be one property to
+// the user, in whatever script the user writes them. So case is folded for all of Unicode
+// ("ÄRGER" equals "ärger", "ИМЯ" equals "имя"), not only for A to Z. The folding is Unicode's
+// own, with no locale rules: a drawing's names must clash or not the same way on every machine
+// that opens it, whatever its system or its user's language (the Turkish dotted and dotless i
+// among them).
 int FindDuplicateName(std::span<const std::wstring> names, std::wstring_view candidate, int excludedRow) {
     for (std::size_t row = 0; row < names.size(); ++row) {
-        if (static_cast<int>(row) != excludedRow && SameName(names[row], candidate)) {
+        if (static_cast<int>(row) != excludedRow && vorlik::EqualIgnoringCase(names[row], candidate)) {
             return static_cast<int>(row);
         }
     }

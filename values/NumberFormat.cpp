@@ -1,5 +1,6 @@
 #include "values/NumberFormat.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -19,10 +20,22 @@ void ReadLocaleText(const wchar_t* localeName, LCTYPE type, std::array<wchar_t, 
     }
 }
 
+// The least the formatter can make of digits: the sign and every integer digit, then the
+// separator and the decimals. Only the leading zero of an amount below one is ever dropped.
+std::size_t ShortestText(const std::wstring& digits, UINT decimals) {
+    const std::size_t integerPart = std::min(digits.find(L'.'), digits.size());
+    return integerPart + (decimals == 0 ? 0 : 1 + decimals);
+}
+
 // Formats plain digits (optional minus, '.' as decimal point) in the locale's number format
 // with the given decimals into area, which is cleared first.
 const wchar_t* FormatDigits(const std::wstring& digits, UINT decimals, const wchar_t* localeName, ResultArea& area) {
     area.fill(L'\0');
+    // A number too long for the area is refused here, without asking the platform: its
+    // formatter has been seen to die on a few hundred integer digits instead of refusing them.
+    if (ShortestText(digits, decimals) >= area.size()) {
+        return area.data();
+    }
 
     std::array<wchar_t, kNumberTextLength> grouping{};
     std::array<wchar_t, kNumberTextLength> decimalSeparator{};

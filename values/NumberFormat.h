@@ -21,6 +21,7 @@ const wchar_t* FormatGroupedInteger(std::uint64_t count);
 const wchar_t* FormatGroupedInteger(std::uint64_t count, const wchar_t* localeName);
 
 // The amount rounded to three significant digits, shown with two decimals and no zero before
-// the separator: 146.484375 gives 146.00, 0.48828125 gives .49, 999.5 gives 1,000.00.
+// the separator: 146.484375 gives 146.00, 0.48828125 gives .49, 999.5 gives 1,000.00. An
+// amount whose text does not fit the result area (1e20 and more in en-US) gives the empty text.
 const wchar_t* FormatGroupedDecimal(double amount);
 const wchar_t* FormatGroupedDecimal(double amount, const wchar_t* localeName);

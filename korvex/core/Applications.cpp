@@ -5,6 +5,7 @@
 #include <string>
 #include "host/KxRxService.h"
 #include "korvex/core/HostJournal.h"
+#include "korvex/core/SeamState.h"
 
 namespace korvex::applications {
 namespace {
@@ -34,8 +35,11 @@ std::wstring idText(void* appId) {
 
 // Both lock calls: journaled under their own name, refused for an application the host does
 // not know.
-bool setLocked(const wchar_t* call, void* appId, bool locked) {
+bool setLocked(const wchar_t* call, seams::Call seam, void* appId, bool locked) {
     korvex::journal::record(call, {idText(appId)});
+    if (refuses(seam)) {
+        return false;
+    }
     State* state = find(appId);
     if (state != nullptr) {
         state->locked = locked;
@@ -68,6 +72,9 @@ bool isMdiAware(void* appId) {
 Kx::ErrorStatus kxrxRegisterAppMDIAware(void* appId) {
     using namespace korvex::applications;
     korvex::journal::record(L"kxrxRegisterAppMDIAware", {idText(appId)});
+    if (korvex::refuses(korvex::seams::Call::registerAppMdiAware)) {
+        return Kx::eNotApplicable;
+    }
     State* state = find(appId);
     if (state == nullptr) {
         return Kx::eInvalidInput;
@@ -77,9 +84,10 @@ Kx::ErrorStatus kxrxRegisterAppMDIAware(void* appId) {
 }
 
 bool kxrxLockApplication(void* appId) {
-    return korvex::applications::setLocked(L"kxrxLockApplication", appId, true);
+    return korvex::applications::setLocked(L"kxrxLockApplication", korvex::seams::Call::lockApplication, appId, true);
 }
 
 bool kxrxUnlockApplication(void* appId) {
-    return korvex::applications::setLocked(L"kxrxUnlockApplication", appId, false);
+    return korvex::applications::setLocked(L"kxrxUnlockApplication", korvex::seams::Call::unlockApplication, appId,
+                                           false);
 }

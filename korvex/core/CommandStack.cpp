@@ -2,6 +2,7 @@
 
 #include "korvex/core/Editor.h"
 #include "korvex/core/HostJournal.h"
+#include "korvex/core/SeamState.h"
 #include "korvex/core/SysRegistry.h"
 #include "korvex/core/TextCompare.h"
 
@@ -27,6 +28,9 @@ Kx::ErrorStatus CommandStack::addCommand(const wchar_t* cmdGroupName, const wcha
     if (cmdPtrRet != nullptr) {
         *cmdPtrRet = nullptr;
     }
+    if (refuses(seams::Call::addCommand)) {
+        return Kx::eNotApplicable;
+    }
     if (command.group.empty() || command.globalName.empty() || functionAddr == nullptr) {
         return Kx::eInvalidInput;
     }
@@ -40,6 +44,9 @@ Kx::ErrorStatus CommandStack::addCommand(const wchar_t* cmdGroupName, const wcha
 Kx::ErrorStatus CommandStack::removeGroup(const wchar_t* groupName) {
     const std::wstring group = copyOf(groupName);
     journal::record(L"removeGroup", {group});
+    if (refuses(seams::Call::removeGroup)) {
+        return Kx::eNotApplicable;
+    }
     const auto removed = std::erase_if(m_commands, [&](const Command& c) { return c.group == group; });
     return removed > 0 ? Kx::eOk : Kx::eKeyNotFound;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include "korvex/core/HostJournal.h"
+#include "korvex/core/SeamState.h"
 #include "korvex/core/SysRegistry.h"
 
 namespace korvex {
@@ -20,6 +21,9 @@ Editor& Editor::instance() {
 
 void Editor::addReactor(KxEditorReactor* reactor) {
     journal::record(L"addReactor", {reactorText(reactor)});
+    if (refuses(seams::Call::addReactor)) {
+        return;
+    }
     if (reactor != nullptr && !hasReactor(reactor)) {
         m_reactors.push_back(reactor);
     }

@@ -6,6 +6,8 @@
 #include "host/KxStatus.h"
 #include "korvex/core/SystemVariables.h"
 
+class KxDbDatabase;
+
 // Switches with which a test makes the host behave as it does only in trouble. The host
 // application never sets them; reset() turns every one off.
 namespace korvex::seams {
@@ -27,9 +29,33 @@ KXCORE_API void forceVariable(const std::wstring& name, const variables::Value& 
 // kxdbValidateCustomSummaryInfoKey judges every name with this status, whatever its rule
 // would say.
 KXCORE_API void forceKeyCheckStatus(Kx::ErrorStatus status);
-// The system registry holds an object of another class (a service) under key; the host keeps
-// using its own object meanwhile.
-KXCORE_API void placeForeignObject(const std::wstring& key);
+// The system registry holds a stranger under key: an object of another class (a service), or
+// one whose isA gives no class at all. The host keeps using its own object meanwhile.
+enum class Stranger { otherClass, noClass };
+KXCORE_API void placeForeignObject(const std::wstring& key, Stranger stranger = Stranger::otherClass);
+// The system registry holds nothing under key; the host keeps using its own object meanwhile.
+KXCORE_API void removeObject(const std::wstring& key);
+
+// Host calls that a test can make fail. Refused, each answers as it does in trouble and
+// changes nothing; out of memory, each throws std::bad_alloc before it changes anything.
+enum class Call {
+    sysRegistry,          // kxrxSysRegistry: no registry
+    registerService,      // kxrxRegisterService: null
+    addCommand,           // the command stack's addCommand: eNotApplicable, no command added
+    removeGroup,          // the command stack's removeGroup: eNotApplicable, nothing removed
+    addReactor,           // the editor's addReactor: nothing attached
+    registerAppMdiAware,  // kxrxRegisterAppMDIAware: eNotApplicable
+    lockApplication,      // kxrxLockApplication: false
+    unlockApplication,    // kxrxUnlockApplication: false
+    setLastSavedBy,       // a summary object's setLastSavedBy: eNotApplicable, the field kept
+};
+enum class CallFailure { none, refuse, outOfMemory };
+KXCORE_API void failCall(Call call, CallFailure failure = CallFailure::refuse);
+
+// kxedGetVar of the variable answers RTNORM with a string value that is null.
+KXCORE_API void giveNullText(const std::wstring& variable);
+// Every summary object's database() answers db (null or another drawing) instead of its own.
+KXCORE_API void redirectSummaryDatabase(KxDbDatabase* db);
 // Dates and editing time follow a clock that stands at now until advanced.
 KXCORE_API void freezeClock(const KxDbDate& now);
 KXCORE_API void advanceClock(std::int64_t milliseconds);

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <optional>
 #include <string>
 #include "korvex/core/HostSeams.h"
@@ -11,8 +12,13 @@ struct SeamState {
     bool commitFails = false;
     std::optional<std::wstring> loginName;
     std::optional<Kx::ErrorStatus> keyCheckStatus;
+    std::map<seams::Call, seams::CallFailure> callFailures;
+    std::optional<KxDbDatabase*> summaryDatabase;
 };
 
 SeamState& seamState();
+
+// Whether the call is to refuse; throws std::bad_alloc when it is to run out of memory.
+bool refuses(seams::Call call);
 
 }  // namespace korvex

@@ -2,6 +2,7 @@
 
 #include "korvex/core/HostJournal.h"
 #include "korvex/core/OwnershipAccount.h"
+#include "korvex/core/SeamState.h"
 
 namespace korvex {
 namespace {
@@ -28,8 +29,12 @@ Kx::ErrorStatus SummaryInfo::get(const wchar_t* call, const std::wstring& field,
     return Kx::eOk;
 }
 
-Kx::ErrorStatus SummaryInfo::set(const wchar_t* call, std::wstring& field, const wchar_t* text) {
+Kx::ErrorStatus SummaryInfo::set(const wchar_t* call, std::wstring& field, const wchar_t* text,
+                                 std::optional<seams::Call> seam) {
     journal::record(call, {argument(text)});
+    if (seam && refuses(*seam)) {
+        return Kx::eNotApplicable;
+    }
     if (text == nullptr) {
         return Kx::eInvalidInput;
     }
@@ -75,7 +80,7 @@ Kx::ErrorStatus SummaryInfo::getLastSavedBy(wchar_t*& lastSavedBy) const {
 }
 
 Kx::ErrorStatus SummaryInfo::setLastSavedBy(const wchar_t* lastSavedBy) {
-    return set(L"setLastSavedBy", m_data.lastSavedBy, lastSavedBy);
+    return set(L"setLastSavedBy", m_data.lastSavedBy, lastSavedBy, seams::Call::setLastSavedBy);
 }
 
 Kx::ErrorStatus SummaryInfo::getRevisionNumber(wchar_t*& revisionNumber) const {
@@ -133,7 +138,7 @@ Kx::ErrorStatus SummaryInfo::setCustomSummaryInfo(int index, const wchar_t* key,
 
 KxDbDatabase* SummaryInfo::database() const {
     journal::record(L"database");
-    return m_database;
+    return seamState().summaryDatabase.value_or(m_database);
 }
 
 const SummaryData& SummaryInfo::data() const {

@@ -1,6 +1,8 @@
 #pragma once
 #include "host/KxDbDatabaseSummaryInfo.h"
+#include <optional>
 #include "korvex/core/Drawing.h"
+#include "korvex/core/HostSeams.h"
 
 namespace korvex {
 
@@ -40,7 +42,9 @@ public:
 
 private:
     Kx::ErrorStatus get(const wchar_t* call, const std::wstring& field, wchar_t*& out) const;
-    Kx::ErrorStatus set(const wchar_t* call, std::wstring& field, const wchar_t* text);
+    // seam: the switch, if any, that can make this setter fail.
+    Kx::ErrorStatus set(const wchar_t* call, std::wstring& field, const wchar_t* text,
+                        std::optional<seams::Call> seam = std::nullopt);
     bool validIndex(int index) const;
 
     SummaryData m_data;

@@ -1,6 +1,7 @@
 #include "korvex/core/SysRegistry.h"
 
 #include "korvex/core/HostJournal.h"
+#include "korvex/core/SeamState.h"
 
 namespace korvex {
 
@@ -19,5 +20,8 @@ SystemObjects& systemObjects() {
 
 KxRxDictionary* kxrxSysRegistry() {
     korvex::journal::record(L"kxrxSysRegistry");
+    if (korvex::refuses(korvex::seams::Call::sysRegistry)) {
+        return nullptr;
+    }
     return &korvex::systemObjects().registry;
 }

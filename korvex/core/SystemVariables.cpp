@@ -37,6 +37,7 @@ struct Store {
     std::map<std::wstring, Value> writable = defaults();
     std::map<std::wstring, Value> forced;
     std::set<std::wstring> unreadable;
+    std::set<std::wstring> nullText;
 };
 
 Store& store() {
@@ -111,9 +112,18 @@ void makeUnreadable(const std::wstring& name, bool unreadable) {
     }
 }
 
+void giveNullText(const std::wstring& name) {
+    store().nullText.insert(upper(name));
+}
+
+bool givesNullText(const std::wstring& name) {
+    return store().nullText.contains(upper(name));
+}
+
 void clearSeams() {
     store().forced.clear();
     store().unreadable.clear();
+    store().nullText.clear();
 }
 
 }  // namespace korvex::variables
@@ -122,6 +132,12 @@ int kxedGetVar(const wchar_t* varName, resbuf* result) {
     korvex::journal::record(L"kxedGetVar", {varName != nullptr ? varName : L"(null)"});
     if (varName == nullptr || result == nullptr) {
         return RTERROR;
+    }
+    if (korvex::variables::givesNullText(varName)) {
+        result->rbnext = nullptr;
+        result->restype = RTSTR;
+        result->resval.rstring = nullptr;
+        return RTNORM;
     }
     const std::optional<korvex::variables::Value> value = korvex::variables::get(varName);
     if (!value) {

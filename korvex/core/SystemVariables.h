@@ -52,9 +52,11 @@ KXCORE_API void resetToDefaults();
 
 // For the seams (HostSeams.h): a value that replaces whatever the host would give for name,
 // read-only variables included, or that defines a new variable; a variable that cannot be
-// read at all; and both undone.
+// read at all; one read as a string whose value is null; and all undone.
 void force(const std::wstring& name, const Value& value);
 void makeUnreadable(const std::wstring& name, bool unreadable);
+void giveNullText(const std::wstring& name);
+bool givesNullText(const std::wstring& name);
 void clearSeams();
 
 }  // namespace korvex::variables

@@ -1,6 +1,7 @@
 // The system registry, services and application bookkeeping as a module finds them.
 #include <gmock/gmock.h>
 #include <memory>
+#include <new>
 #include "host/KxEdCommandStack.h"
 #include "host/KxEditor.h"
 #include "host/KxRxDictionary.h"
@@ -51,11 +52,19 @@ TEST_F(RegistryTest, ClassDescriptorsKnowTheirAncestry) {
     EXPECT_EQ(KxRxObject::desc()->myParent(), nullptr);
 }
 
-TEST_F(RegistryTest, ForeignObjectSeamFailsTheTypedLookupUntilReset) {
+// Strangers stack under a key (another class, no class, nothing at all); a reset brings the
+// host's own object back whatever came before it.
+TEST_F(RegistryTest, StrangerSeamsFailTheTypedLookupUntilReset) {
     for (const KeyCase& c : kKeys) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.key)));
         korvex::seams::placeForeignObject(c.key);
         EXPECT_FALSE(holdsKindOf(c.key, c.expected()));
         EXPECT_TRUE(holdsKindOf(c.key, KxRxService::desc()));
+        korvex::seams::placeForeignObject(c.key, korvex::seams::Stranger::noClass);
+        ASSERT_NE(kxrxSysRegistry()->at(c.key), nullptr);
+        EXPECT_EQ(kxrxSysRegistry()->at(c.key)->isA(), nullptr);
+        korvex::seams::removeObject(c.key);
+        EXPECT_EQ(kxrxSysRegistry()->at(c.key), nullptr);
     }
     // The host keeps its own objects meanwhile.
     KxEditorReactor reactor;
@@ -67,6 +76,15 @@ TEST_F(RegistryTest, ForeignObjectSeamFailsTheTypedLookupUntilReset) {
     for (const KeyCase& c : kKeys) {
         EXPECT_TRUE(holdsKindOf(c.key, c.expected()));
     }
+}
+
+TEST_F(RegistryTest, RegistrySeamGivesNoRegistryUntilReset) {
+    korvex::seams::failCall(korvex::seams::Call::sysRegistry);
+    EXPECT_EQ(kxrxSysRegistry(), nullptr);
+    korvex::seams::failCall(korvex::seams::Call::sysRegistry, korvex::seams::CallFailure::outOfMemory);
+    EXPECT_THROW(kxrxSysRegistry(), std::bad_alloc);
+    korvex::seams::reset();
+    EXPECT_NE(kxrxSysRegistry(), nullptr);
 }
 
 TEST_F(RegistryTest, ServicesAreRegisteredOnceByNameAndRemovedByTheirOwner) {

@@ -9,6 +9,7 @@
 #include "korvex/core/HostJournal.h"
 #include "korvex/core/HostSeams.h"
 #include "korvex/core/OwnershipAccount.h"
+#include "korvex/core/Utf8.h"
 
 namespace testing_support {
 
@@ -45,6 +46,12 @@ Registrations registrations() {
     }
     korvex::journal::start();
     return found;
+}
+
+void PrintTo(const Registrations& r, std::ostream* out) {
+    *out << "{commands " << r.commands << ", local name \"" << korvex::toUtf8(r.localName) << "\", service "
+         << r.service << ", reactor hears saves " << r.reactorHearsSaves << ", resource search entries "
+         << r.resourceSearchEntries << "}";
 }
 
 std::wstring journalId(const void* appId) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ struct Registrations {
 
     bool operator==(const Registrations&) const = default;
 };
+
+// For test failure messages.
+void PrintTo(const Registrations& registrations, std::ostream* out);
 
 // Before a load and after an unload.
 inline const Registrations kNothingRegistered{0, L"", false, false, 0};

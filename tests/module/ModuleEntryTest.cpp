@@ -1,6 +1,7 @@
 // kxrxEntryPoint of the built vorlik.dll, driven as the host drives it, against the real
 // host services: what each message registers, withdraws or refuses, call by call.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <string>
 #include <vector>
 #include "framework/Dialog.h"
@@ -8,6 +9,8 @@
 #include "framework/ModalHook.h"
 #include "framework/ResourceSearch.h"
 #include "framework/StringResource.h"
+#include "host/KxRxDictionary.h"
+#include "host/KxRxService.h"
 #include "korvex/core/Applications.h"
 #include "korvex/core/CommandStack.h"
 #include "korvex/core/HostJournal.h"
@@ -18,6 +21,7 @@
 #include "tests/module/ModuleUnderTest.h"
 #include "tests/module/ProgramFolder.h"
 #include "tests/support/HostTest.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -28,6 +32,23 @@ constexpr int kInit = KxRx::kInitAppMsg;
 constexpr int kUnload = KxRx::kUnloadAppMsg;
 constexpr int kLock = KxRx::kDependencyMsg;
 constexpr int kUnlock = KxRx::kNoDependencyMsg;
+
+KxRxDictionary& serviceDictionary() {
+    return *static_cast<KxRxDictionary*>(kxrxSysRegistry()->at(L"ServiceDictionary"));
+}
+
+// Whether the journal holds a call that adds to the host's command stack or editor, or removes
+// from them or from a dictionary.
+bool addsOrRemoves(const Journal& journal) {
+    for (const std::wstring& entry : journal) {
+        for (const wchar_t* call : {L"addCommand", L"addReactor", L"removeReactor", L"removeGroup", L"remove("}) {
+            if (entry.starts_with(call)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 class ModuleEntry : public kxtest::HostTest {
 protected:
@@ -44,31 +65,30 @@ protected:
         HostTest::TearDown();
     }
 
-    // What a load with application value app must do, call by call: every typed lookup asks
-    // the registry afresh.
-    static Journal loadSequence(const void* app) {
-        return {L"kxrxUnlockApplication(" + journalId(app) + L")",
-                L"kxrxRegisterService(KorxSummaryInfoUI)",
-                L"atPut(KorxSummaryInfoUI)",
-                L"kxrxSysRegistry()",
-                L"at(KORX_REGISTERED_COMMANDS)",
-                L"addCommand(KORX_DWGPROPS, DWGPROPS, DWGPROPS, 0, -1)",
-                L"kxrxRegisterAppMDIAware(" + journalId(app) + L")",
-                L"kxrxSysRegistry()",
-                L"at(KxEditor)",
-                L"addReactor(reactor)"};
+    // Each message looks the host's objects up afresh, every typed lookup asking the registry.
+    static Journal lookups() {
+        return {L"kxrxSysRegistry()", L"at(ServiceDictionary)", L"kxrxSysRegistry()", L"at(KORX_REGISTERED_COMMANDS)",
+                L"kxrxSysRegistry()", L"at(KxEditor)"};
     }
 
+    // What a load with application value app must do, call by call: the objects are found
+    // before anything is registered, so that a failure can withdraw through them.
+    static Journal loadSequence(const void* app) {
+        Journal calls = {L"kxrxUnlockApplication(" + journalId(app) + L")"};
+        const Journal found = lookups();
+        calls.insert(calls.end(), found.begin(), found.end());
+        calls.insert(calls.end(), {L"kxrxRegisterService(KorxSummaryInfoUI)", L"atPut(KorxSummaryInfoUI)",
+                                   L"addCommand(KORX_DWGPROPS, DWGPROPS, DWGPROPS, 0, -1)",
+                                   L"kxrxRegisterAppMDIAware(" + journalId(app) + L")", L"addReactor(reactor)"});
+        return calls;
+    }
+
+    // The service is removed only once it is seen to be the module's own.
     static Journal unloadSequence() {
-        return {L"kxrxSysRegistry()",
-                L"at(KxEditor)",
-                L"removeReactor(reactor)",
-                L"kxrxSysRegistry()",
-                L"at(KORX_REGISTERED_COMMANDS)",
-                L"removeGroup(KORX_DWGPROPS)",
-                L"kxrxSysRegistry()",
-                L"at(ServiceDictionary)",
-                L"remove(KorxSummaryInfoUI)"};
+        Journal calls = lookups();
+        calls.insert(calls.end(), {L"removeReactor(reactor)", L"removeGroup(KORX_DWGPROPS)", L"at(KorxSummaryInfoUI)",
+                                   L"remove(KorxSummaryInfoUI)"});
+        return calls;
     }
 
     ModuleUnderTest m_module{programFolder()};
@@ -109,15 +129,75 @@ TEST_F(ModuleEntry, LoadAfterUnloadRegistersAgain) {
     korvex::applications::unloaded(&m_otherApp);
 }
 
-TEST_F(ModuleEntry, UnloadWithoutLoadFindsNothingToRemove) {
+// Names like the module's, registered by another module: the unload of a module that never
+// loaded has nothing of its own to remove, and touches none of them.
+TEST_F(ModuleEntry, UnloadWithoutLoadRemovesNothing) {
     korvex::CommandStack& commands = korvex::CommandStack::instance();
-    commands.addCommand(L"OTHER_GROUP", L"OTHERCMD", L"OTHERCMD", 0, [] {});
+    commands.addCommand(L"KORX_DWGPROPS", L"OTHERCMD", L"OTHERCMD", 0, [] {});
+    KxRxService* theirs = kxrxRegisterService(L"KorxSummaryInfoUI");
     clearJournal();
     EXPECT_EQ(m_module.send(kUnload, &m_app), KxRx::kRetOK);
-    EXPECT_EQ(journalEntries(), unloadSequence());
-    EXPECT_EQ(registrations(), kNothingRegistered);
+    EXPECT_EQ(journalEntries(), Journal{});
     EXPECT_NE(commands.find(L"OTHERCMD"), nullptr);
+    EXPECT_EQ(serviceDictionary().at(L"KorxSummaryInfoUI"), theirs);
+    commands.removeGroup(L"KORX_DWGPROPS");
+    delete serviceDictionary().remove(L"KorxSummaryInfoUI");
+}
+
+// Another module holds the service name: the load is refused before it registers anything,
+// and the other module's service outlives this one's unload.
+TEST_F(ModuleEntry, ServiceNameHeldByAnotherModuleRefusesTheLoad) {
+    KxRxService* theirs = kxrxRegisterService(L"KorxSummaryInfoUI");
+    clearJournal();
+    EXPECT_EQ(m_module.send(kInit, &m_app), KxRx::kRetError);
+    EXPECT_EQ(m_module.send(kUnload, &m_app), KxRx::kRetOK);
+    const Journal journal = journalEntries();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), L"kxrxRegisterService(KorxSummaryInfoUI)"), 1);
+    EXPECT_FALSE(addsOrRemoves(journal)) << testing::PrintToString(journal);
+    Registrations onlyTheirs = kNothingRegistered;
+    onlyTheirs.service = true;
+    EXPECT_EQ(registrations(), onlyTheirs);
+    EXPECT_EQ(serviceDictionary().at(L"KorxSummaryInfoUI"), theirs);
+    delete serviceDictionary().remove(L"KorxSummaryInfoUI");
+}
+
+// Another module's group holds DWGPROPS: the refused command fails the load, which withdraws
+// the service it had registered already, and the other module keeps its command.
+TEST_F(ModuleEntry, CommandHeldByAnotherModuleRefusesTheLoadAndWithdrawsTheService) {
+    korvex::CommandStack& commands = korvex::CommandStack::instance();
+    commands.addCommand(L"OTHER_GROUP", L"DWGPROPS", L"DWGPROPS", 0, [] {});
+    EXPECT_EQ(m_module.send(kInit, &m_app), KxRx::kRetError);
+    EXPECT_EQ(m_module.send(kUnload, &m_app), KxRx::kRetOK);
+    EXPECT_EQ(registrations(), (Registrations{1, L"DWGPROPS", false, false, 0}));
+    ASSERT_NE(commands.find(L"DWGPROPS"), nullptr);
+    EXPECT_EQ(commands.find(L"DWGPROPS")->group, L"OTHER_GROUP");
+    EXPECT_EQ(mappedFilesNamed(L"vorlikRes.dll"), std::vector<std::wstring>{});
     commands.removeGroup(L"OTHER_GROUP");
+}
+
+// A second copy of the module, under another file name, refuses to load and takes nothing of
+// the first copy's with it when it is unloaded and freed.
+TEST_F(ModuleEntry, SecondCopyUnderAnotherNameRefusesToLoadAndLeavesTheFirstAlone) {
+    kxtest::TempFolder folder;
+    copyFile(programFolder() + L"vorlik.dll", folder.file(L"vorlik-copy.dll"));
+    copyFile(programFolder() + L"vorlikRes.dll", folder.file(L"vorlikRes.dll"));
+    ASSERT_EQ(m_module.send(kInit, &m_app), KxRx::kRetOK);
+    {
+        ModuleUnderTest copy(folder.path(), L"vorlik-copy.dll");
+        ASSERT_TRUE(copy.loaded());
+        korvex::applications::loaded(&m_otherApp);
+        EXPECT_EQ(copy.send(kInit, &m_otherApp), KxRx::kRetError);
+        EXPECT_EQ(copy.send(kUnload, &m_otherApp), KxRx::kRetOK);
+        korvex::applications::unloaded(&m_otherApp);
+    }
+    // The copy is freed: a reactor of it still attached would fail the save that this makes.
+    EXPECT_EQ(registrations(), kRegisteredOnce);
+    const korvex::CommandStack::Command* command = korvex::CommandStack::instance().find(L"DWGPROPS");
+    ASSERT_NE(command, nullptr);
+    HMODULE holder = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       reinterpret_cast<LPCWSTR>(command->function), &holder);
+    EXPECT_EQ(holder, m_module.library()) << "the command is the first copy's";
 }
 
 TEST_F(ModuleEntry, UnloadWithdrawsEveryRegistrationAndTheLibrary) {
@@ -189,25 +269,19 @@ TEST_F(ModuleEntry, OtherCodesHaveNoEffectBeforeOrAfterLoad) {
 }
 
 // An object of another class under a key is no object of the host's: the step that needs it
-// is skipped, at load and at unload alike.
+// is skipped at load. The unload cannot reach the service dictionary to withdraw the service
+// the load registered, so it refuses, and the module stays loaded until an unload can.
 TEST_F(ModuleEntry, ForeignObjectsUnderTheKeysAreSkipped) {
     for (const wchar_t* key : {L"KxEditor", L"KORX_REGISTERED_COMMANDS", L"ServiceDictionary"}) {
         korvex::seams::placeForeignObject(key);
     }
     EXPECT_EQ(m_module.send(kInit, &m_app), KxRx::kRetOK);
-    EXPECT_EQ(m_module.send(kUnload, &m_app), KxRx::kRetOK);
-    for (const std::wstring& entry : journalEntries()) {
-        for (const wchar_t* call : {L"addCommand", L"addReactor", L"removeReactor", L"removeGroup", L"remove("}) {
-            EXPECT_EQ(entry.find(call), std::wstring::npos) << testing::PrintToString(entry);
-        }
-    }
+    EXPECT_EQ(m_module.send(kUnload, &m_app), KxRx::kRetError);
+    EXPECT_FALSE(addsOrRemoves(journalEntries())) << testing::PrintToString(journalEntries());
     korvex::seams::reset();
-    // The service stayed, as the unload could not reach the dictionary; nothing else did.
-    const Registrations left = registrations();
-    EXPECT_EQ(left.commands, 0);
-    EXPECT_TRUE(left.service);
-    EXPECT_FALSE(left.reactorHearsSaves);
-    EXPECT_EQ(left.resourceSearchEntries, 0);
+    EXPECT_EQ(registrations(), (Registrations{0, L"", true, false, 1}));
+    EXPECT_EQ(m_module.send(kUnload, &m_app), KxRx::kRetOK);
+    EXPECT_EQ(registrations(), kNothingRegistered);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 namespace testing_support {
 
-ModuleUnderTest::ModuleUnderTest(const std::wstring& folder)
-    : m_library(LoadLibraryW((folder + L"vorlik.dll").c_str())) {
+ModuleUnderTest::ModuleUnderTest(const std::wstring& folder, const std::wstring& fileName)
+    : m_library(LoadLibraryW((folder + fileName).c_str())) {
     if (m_library != nullptr) {
         m_entryPoint = reinterpret_cast<KxRxEntryPointFunction>(
             reinterpret_cast<void*>(GetProcAddress(m_library, kKxRxEntryPointName)));

@@ -5,10 +5,11 @@
 
 namespace testing_support {
 
-// vorlik.dll loaded from a folder as the host loads it, and freed again at the end.
+// vorlik.dll (or a copy of it under another name) loaded from a folder as the host loads it,
+// and freed again at the end.
 class ModuleUnderTest {
 public:
-    explicit ModuleUnderTest(const std::wstring& folder);
+    explicit ModuleUnderTest(const std::wstring& folder, const std::wstring& fileName = L"vorlik.dll");
     ~ModuleUnderTest();
     ModuleUnderTest(const ModuleUnderTest&) = delete;
     ModuleUnderTest& operator=(const ModuleUnderTest&) = delete;

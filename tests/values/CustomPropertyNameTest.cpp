@@ -44,6 +44,11 @@ INSTANTIATE_TEST_SUITE_P(
         DuplicateCase{"Cyrillic case", {L"\u0418\u041C\u042F"}, L"\u0438\u043C\u044F", kNoExcludedRow, 0},
         DuplicateCase{
             "Greek case", {L"\u0394\u0395\u039B\u03A4\u0391"}, L"\u03B4\u03B5\u03BB\u03C4\u03B1", kNoExcludedRow, 0},
+        DuplicateCase{
+            "Greek final sigma", {L"\u03BF\u03B4\u03BF\u03C2"}, L"\u039F\u0394\u039F\u03A3", kNoExcludedRow, 0},
+        DuplicateCase{"outside the basic plane", {L"\U00010428"}, L"\U00010400", kNoExcludedRow, 0},
+        DuplicateCase{"capital sharp s", {L"Stra\u00DFe"}, L"STRA\u1E9EE", kNoExcludedRow, 0},
+        DuplicateCase{"Turkish dotless i is not I", {L"DIN"}, L"d\u0131n", kNoExcludedRow, -1},
         DuplicateCase{"lowest of several", {L"a", L"Client", L"CLIENT", L"client"}, L"client", kNoExcludedRow, 1},
         DuplicateCase{"excluded row skipped", {L"Client", L"client"}, L"CLIENT", 0, 1},
         DuplicateCase{"only the excluded row matches", {L"Job", L"Client"}, L"client", 1, -1},

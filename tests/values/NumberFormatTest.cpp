@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -50,9 +52,40 @@ INSTANTIATE_TEST_SUITE_P(
                     DecimalCase{L"en-US", 0.48828125, L".49"}, DecimalCase{L"en-US", 0.0, L".00"},
                     DecimalCase{L"en-US", 999.5, L"1,000.00"}, DecimalCase{L"en-US", 1023.999, L"1,020.00"},
                     DecimalCase{L"en-US", 4768.37158203125, L"4,770.00"},
-                    DecimalCase{L"en-US", 123456789.0, L"123,000,000.00"}, DecimalCase{L"de-DE", 1023.999, L"1.020,00"},
+                    DecimalCase{L"en-US", 123456789.0, L"123,000,000.00"},
+                    DecimalCase{L"en-US", 9.99e19, L"99,900,000,000,000,000,000.00"},
+                    DecimalCase{L"en-US", 1e-300, L".00"}, DecimalCase{L"de-DE", 1023.999, L"1.020,00"},
                     DecimalCase{L"de-DE", 0.48828125, L",49"}, DecimalCase{L"de-DE", 4768.37158203125, L"4.770,00"},
                     DecimalCase{L"hi-IN", 123456789.0, L"123,000,000.00"}));
+
+struct TooLongCase {
+    const char* what;
+    double amount;
+};
+
+// A failing case is named by what it checks.
+void PrintTo(const TooLongCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class TooLongDecimal : public testing::TestWithParam<TooLongCase> {};
+
+// The area holds 29 characters: 9.99e19 is the largest amount that fits in en-US (above).
+TEST_P(TooLongDecimal, GivesTheEmptyTextAndKeepsNoEarlierText) {
+    const TooLongCase& c = GetParam();
+    const wchar_t* earlier = FormatGroupedDecimal(1.0, L"en-US");
+    EXPECT_EQ(std::wstring(), FormatGroupedDecimal(c.amount, L"en-US")) << c.what;
+    EXPECT_EQ(std::wstring(), earlier) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, TooLongDecimal,
+    testing::Values(TooLongCase{"rounds up past the area", 9.995e19}, TooLongCase{"one digit too many", 1e20},
+                    TooLongCase{"26 integer digits", 9.99e25}, TooLongCase{"27 integer digits", 1e26},
+                    TooLongCase{"a few hundred digits", 1e300},
+                    TooLongCase{"the largest double", std::numeric_limits<double>::max()},
+                    TooLongCase{"negative", -1e300}, TooLongCase{"infinite", std::numeric_limits<double>::infinity()},
+                    TooLongCase{"not a number", std::numeric_limits<double>::quiet_NaN()}));
 
 TEST(NumberAreas, AnIntegerAndADecimalAreHeldAtOnce) {
     const wchar_t* integer = FormatGroupedInteger(1048575, L"en-US");
