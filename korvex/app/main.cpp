@@ -26,6 +26,7 @@
 #include "korvex/app/MainWindow.h"
 #include "korvex/app/ModuleHost.h"
 #include "korvex/app/Script.h"
+#include "korvex/app/ScriptDialogs.h"
 #include "korvex/app/SettingsRoot.h"
 #include "korvex/core/Documents.h"
 #include "korvex/core/OwnershipAccount.h"
@@ -104,15 +105,14 @@ int runSession(const Arguments& arguments, korvex::app::Console& console, korvex
         return application.Run();
     }
     std::wstring error;
-    const auto lines = korvex::app::readScript(*arguments.script, error);
+    auto lines = korvex::app::readScript(*arguments.script, error);
     if (!lines) {
         console.error(L"korvex: cannot read the script \"" + *arguments.script + L"\": " + error + L".");
         return 2;
     }
-    std::size_t next = 0;
-    const int status = korvex::app::runCommands(commands, [&]() -> std::optional<std::wstring> {
-        return next < lines->size() ? std::optional<std::wstring>((*lines)[next++]) : std::nullopt;
-    });
+    korvex::app::ScriptLines script(std::move(*lines));
+    korvex::app::ScriptDialogs dialogs(script, console);
+    const int status = korvex::app::runCommands(commands, console, script, [&] { return dialogs.takeFailure(); });
     window.refreshTitle();
     return status;
 }
@@ -136,6 +136,7 @@ int run(int argc, wchar_t** argv) {
     korvex::app::ModuleHost modules;
     korvex::app::addModuleCommands(commands, modules);
     korvex::app::addDrawingCommands(commands);
+    korvex::app::addTestCommands(commands);
     korvex::app::MainWindow window(
         [&](const std::wstring& line) { return commands.execute(line) != korvex::app::CommandResult::quit; });
     if (!window.Create()) {
