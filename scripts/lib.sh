@@ -5,7 +5,7 @@ set -euo pipefail
 KX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 KX_BUILD=$KX_ROOT/build
 KX_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix wine64 xvfb xdotool x11-utils googletest
-             nlohmann-json3-dev imagemagick clang-format unicode-data)
+             nlohmann-json3-dev imagemagick clang-format unicode-data python3)
 
 export WINEPREFIX=$KX_BUILD/wineprefix
 export WINEARCH=win64
