@@ -12,6 +12,7 @@ constexpr int kCommandLineId = 102;
 constexpr int kMargin = 6;
 constexpr int kLineHeight = 24;
 constexpr int kPromptWidth = 72;
+constexpr UINT kRunSoon = WM_APP + 1;
 
 // The window class: its procedure is the plain default, as the object's message map handles
 // the window once it is subclassed.
@@ -47,6 +48,7 @@ BEGIN_MESSAGE_MAP(MainWindow, CWnd)
     ON_WM_SETFOCUS()
     ON_WM_GETMINMAXINFO()
     ON_WM_DESTROY()
+    ON_MESSAGE(kRunSoon, OnRunSoon)
 END_MESSAGE_MAP()
 
 MainWindow::MainWindow(Runner runner) : m_runner(std::move(runner)) {}
@@ -119,6 +121,24 @@ void MainWindow::runTypedCommand() {
         m_typed.push_back(line);
     }
     m_recalled = m_typed.size();
+    run(line);
+}
+
+void MainWindow::runSoon(std::wstring line) {
+    m_soon.push_back(std::move(line));
+    PostMessage(kRunSoon);
+}
+
+LRESULT MainWindow::OnRunSoon(WPARAM, LPARAM) {
+    if (!m_soon.empty()) {
+        const std::wstring line = m_soon.front();
+        m_soon.erase(m_soon.begin());
+        run(line);
+    }
+    return 0;
+}
+
+void MainWindow::run(const std::wstring& line) {
     const bool goOn = m_runner(line);
     if (!IsWindow()) {
         return;

@@ -1,4 +1,6 @@
 #pragma once
+#include <windows.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,6 +25,9 @@ public:
     void appendHistory(const std::wstring& text);
     // Shows the working drawing in the title.
     void refreshTitle();
+    // Runs line as if it had been typed, once the messages already posted are handled: a
+    // command given at start runs in the shown window, its dialogs owned by it.
+    void runSoon(std::wstring line);
     // The command line control, where typing goes.
     HWND commandLine() const { return m_commandLine; }
 
@@ -33,9 +38,11 @@ protected:
     void OnSetFocus(CWnd* pOldWnd);
     void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
     void OnDestroy();
+    LRESULT OnRunSoon(WPARAM, LPARAM);
 
 private:
     void runTypedCommand();
+    void run(const std::wstring& line);
     void recall(int step);
     void layOut(int width, int height);
 
@@ -45,6 +52,7 @@ private:
     HWND m_commandLine = nullptr;
     std::vector<std::wstring> m_typed;  // commands entered, oldest first
     std::size_t m_recalled = 0;         // position in m_typed while recalling
+    std::vector<std::wstring> m_soon;   // lines for runSoon, oldest first
 };
 
 }  // namespace korvex::app
