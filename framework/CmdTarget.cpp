@@ -1,11 +1,13 @@
 #include "framework/CmdTarget.h"
 
+#include <initializer_list>
+
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 
 CCmdTarget::~CCmdTarget() = default;
 
 const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {
-    static const AFX_MSGMAP_ENTRY noEntries[] = {{0, nullptr, 0, 0, nullptr}};
+    static const AFX_MSGMAP_ENTRY noEntries[] = {{0, nullptr, 0, 0, nullptr, false}};
     static const AFX_MSGMAP rootMap{nullptr, noEntries};
     return &rootMap;
 }
@@ -19,6 +21,7 @@ namespace {
 bool Matches(const AFX_MSGMAP_ENTRY& entry, UINT message, WPARAM wParam, LPARAM lParam) {
     if (entry.pnRegisteredMessage) return *entry.pnRegisteredMessage != 0 && message == *entry.pnRegisteredMessage;
     if (entry.nMessage != message) return false;
+    if (entry.bPreview) return true;
     if (message == WM_COMMAND) {
         if (LOWORD(wParam) != entry.nID) return false;
         const UINT code = HIWORD(wParam);
@@ -36,10 +39,14 @@ bool Matches(const AFX_MSGMAP_ENTRY& entry, UINT message, WPARAM wParam, LPARAM 
 }  // namespace
 
 bool CCmdTarget::DispatchToMessageMap(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
-    for (const AFX_MSGMAP* map = GetMessageMap(); map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
-        for (const AFX_MSGMAP_ENTRY* entry = map->lpEntries; entry->pfn; ++entry) {
-            if (Matches(*entry, message, wParam, lParam) && entry->pfn(this, wParam, lParam, pResult)) {
-                return true;
+    // The previews of every map first, then the first handler that takes the message.
+    for (const bool previews : {true, false}) {
+        for (const AFX_MSGMAP* map = GetMessageMap(); map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
+            for (const AFX_MSGMAP_ENTRY* entry = map->lpEntries; entry->pfn; ++entry) {
+                if (entry->bPreview == previews && Matches(*entry, message, wParam, lParam) &&
+                    entry->pfn(this, wParam, lParam, pResult)) {
+                    return true;
+                }
             }
         }
     }

@@ -13,8 +13,8 @@ public:
     static const AFX_MSGMAP* GetThisMessageMap();
     virtual const AFX_MSGMAP* GetMessageMap() const;
 
-    // Walks this object's map and its bases' maps, most derived first, and runs the first
-    // entry that matches the message. True when an entry handled it (*pResult holds its
-    // result).
+    // Walks this object's map and its bases' maps, most derived first: runs every preview
+    // entry of the message, then the first handler entry that matches it. True when an entry
+    // handled it (*pResult holds its result).
     bool DispatchToMessageMap(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
 };

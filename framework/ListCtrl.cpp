@@ -1,5 +1,7 @@
 #include "framework/ListCtrl.h"
 
+#include "framework/WindowText.h"
+
 IMPLEMENT_DYNAMIC(CListCtrl, CWnd)
 
 BEGIN_MESSAGE_MAP(CListCtrl, CWnd)
@@ -77,22 +79,7 @@ BOOL CListCtrl::DeleteAllItems() {
 }
 
 std::wstring CListCtrl::GetItemText(int nItem, int nSubItem) const {
-    // LVM_GETITEMTEXTW copies at most the buffer and reports how much it copied; a copy that
-    // fills the buffer may have been cut, so the buffer grows until it does not.
-    std::wstring text(256, L'\0');
-    for (;;) {
-        LVITEMW item{};
-        item.iSubItem = nSubItem;
-        item.pszText = text.data();
-        item.cchTextMax = static_cast<int>(text.size());
-        const auto copied = static_cast<size_t>(
-            SendMessage(LVM_GETITEMTEXTW, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item)));
-        if (copied + 1 < text.size()) {
-            text.resize(copied);
-            return text;
-        }
-        text.assign(text.size() * 2, L'\0');
-    }
+    return AfxGetListCellText(m_hWnd, nItem, nSubItem);
 }
 
 BOOL CListCtrl::SetItemText(int nItem, int nSubItem, const std::wstring& text) {

@@ -6,6 +6,13 @@
 //
 // Handlers that return nothing leave the message's result at 0, or at the result of the
 // default processing when they call the base class's handler (which runs Default()).
+//
+// Preview entries (ON_PREVIEW_MESSAGE, ON_PREVIEW_MESSAGE_EX) see a message before any
+// handler does: every matching preview of every map runs, most derived first, and then the
+// message goes on to its handler and the default processing as if the previews were not
+// there. A preview may take the message instead (the _EX form returning true); then nothing
+// after it runs. Previews match on the message number alone, whatever the control ID or
+// notification code, and do not call Default(): the message's own handling comes after them.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -20,6 +27,7 @@ struct AFX_MSGMAP_ENTRY {
     UINT nCode;                       // notification code of WM_COMMAND or WM_NOTIFY entries
     UINT nID;                         // control ID of WM_COMMAND or WM_NOTIFY entries
     AFX_PMSG pfn;                     // null ends the table
+    bool bPreview;                    // runs before the handlers and passes the message on
 };
 
 struct AFX_MSGMAP {
@@ -45,7 +53,7 @@ public:                                           \
         using TheBaseClass = baseClass;                 \
         static const AFX_MSGMAP_ENTRY messageEntries[] = {
 #define END_MESSAGE_MAP()                                                                 \
-    { 0, nullptr, 0, 0, nullptr }                                                         \
+    { 0, nullptr, 0, 0, nullptr, false }                                                  \
     }                                                                                     \
     ;                                                                                     \
     static const AFX_MSGMAP messageMap{&TheBaseClass::GetThisMessageMap, messageEntries}; \
@@ -55,12 +63,16 @@ public:                                           \
 #define AFX_THIS(pTarget) static_cast<ThisClass*>(pTarget)
 
 // void memberFxn(): a WM_COMMAND notification `code` from control `id`.
-#define ON_CONTROL(code, id, memberFxn)                                   \
-    {WM_COMMAND, nullptr, static_cast<UINT>(code), static_cast<UINT>(id), \
-     [](CCmdTarget* pTarget, WPARAM, LPARAM, LRESULT*) {                  \
-         AFX_THIS(pTarget)->memberFxn();                                  \
-         return true;                                                     \
-     }},
+#define ON_CONTROL(code, id, memberFxn)                  \
+    {WM_COMMAND,                                         \
+     nullptr,                                            \
+     static_cast<UINT>(code),                            \
+     static_cast<UINT>(id),                              \
+     [](CCmdTarget* pTarget, WPARAM, LPARAM, LRESULT*) { \
+         AFX_THIS(pTarget)->memberFxn();                 \
+         return true;                                    \
+     },                                                  \
+     false},
 
 #define ON_COMMAND(id, memberFxn) ON_CONTROL(AFX_CN_COMMAND, id, memberFxn)
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
@@ -74,45 +86,91 @@ public:                                           \
 // void memberFxn(NMHDR* pNotifyStruct, LRESULT* pResult): WM_NOTIFY `code` from control
 // `id`; *pResult starts at 0 and becomes the notification's result.
 #define ON_NOTIFY(code, id, memberFxn)                                            \
-    {WM_NOTIFY, nullptr, static_cast<UINT>(code), static_cast<UINT>(id),          \
+    {WM_NOTIFY,                                                                   \
+     nullptr,                                                                     \
+     static_cast<UINT>(code),                                                     \
+     static_cast<UINT>(id),                                                       \
      [](CCmdTarget* pTarget, WPARAM, LPARAM lParam, LRESULT* pResult) {           \
          AFX_THIS(pTarget)->memberFxn(reinterpret_cast<NMHDR*>(lParam), pResult); \
          return true;                                                             \
-     }},
+     },                                                                           \
+     false},
 
 // LRESULT memberFxn(WPARAM, LPARAM): any window message, from any sender; private messages
 // (WM_USER, WM_APP ranges) included.
 #define ON_MESSAGE(message, memberFxn)                                         \
-    {static_cast<UINT>(message), nullptr, 0, 0,                                \
+    {static_cast<UINT>(message),                                               \
+     nullptr,                                                                  \
+     0,                                                                        \
+     0,                                                                        \
      [](CCmdTarget* pTarget, WPARAM wParam, LPARAM lParam, LRESULT* pResult) { \
          *pResult = AFX_THIS(pTarget)->memberFxn(wParam, lParam);              \
          return true;                                                          \
-     }},
+     },                                                                        \
+     false},
 
 // LRESULT memberFxn(WPARAM, LPARAM): a message whose number RegisterWindowMessageW gave at
 // run time and that is kept in the UINT variable `nMessageVariable`.
-#define ON_REGISTERED_MESSAGE(nMessageVariable, memberFxn)                                                   \
-    {0, &(nMessageVariable), 0, 0, [](CCmdTarget* pTarget, WPARAM wParam, LPARAM lParam, LRESULT* pResult) { \
-         *pResult = AFX_THIS(pTarget)->memberFxn(wParam, lParam);                                            \
-         return true;                                                                                        \
-     }},
+#define ON_REGISTERED_MESSAGE(nMessageVariable, memberFxn)                     \
+    {0,                                                                        \
+     &(nMessageVariable),                                                      \
+     0,                                                                        \
+     0,                                                                        \
+     [](CCmdTarget* pTarget, WPARAM wParam, LPARAM lParam, LRESULT* pResult) { \
+         *pResult = AFX_THIS(pTarget)->memberFxn(wParam, lParam);              \
+         return true;                                                          \
+     },                                                                        \
+     false},
 
 // A window message handled by `call`, an expression over wParam and lParam that runs the
 // handler; its value is not used.
 #define AFX_ON_WM_VOID(message, call)                                                                    \
-    {message, nullptr, 0, 0,                                                                             \
+    {message,                                                                                            \
+     nullptr,                                                                                            \
+     0,                                                                                                  \
+     0,                                                                                                  \
      [](CCmdTarget* pTarget, [[maybe_unused]] WPARAM wParam, [[maybe_unused]] LPARAM lParam, LRESULT*) { \
          AFX_THIS(pTarget)->call;                                                                        \
          return true;                                                                                    \
-     }},
+     },                                                                                                  \
+     false},
 
 // The same for a handler whose value is the message's result.
 #define AFX_ON_WM_RESULT(message, call)                                                                          \
-    {message, nullptr, 0, 0,                                                                                     \
+    {message,                                                                                                    \
+     nullptr,                                                                                                    \
+     0,                                                                                                          \
+     0,                                                                                                          \
      [](CCmdTarget* pTarget, [[maybe_unused]] WPARAM wParam, [[maybe_unused]] LPARAM lParam, LRESULT* pResult) { \
          *pResult = static_cast<LRESULT>(AFX_THIS(pTarget)->call);                                               \
          return true;                                                                                            \
-     }},
+     },                                                                                                          \
+     false},
+
+// void memberFxn(WPARAM, LPARAM): a preview of every `message`, which then goes on to its
+// handler.
+#define ON_PREVIEW_MESSAGE(message, memberFxn)                         \
+    {static_cast<UINT>(message),                                       \
+     nullptr,                                                          \
+     0,                                                                \
+     0,                                                                \
+     [](CCmdTarget* pTarget, WPARAM wParam, LPARAM lParam, LRESULT*) { \
+         AFX_THIS(pTarget)->memberFxn(wParam, lParam);                 \
+         return false;                                                 \
+     },                                                                \
+     true},
+
+// bool memberFxn(WPARAM, LPARAM, LRESULT* pResult): a preview that takes the message when it
+// returns true (*pResult, 0 to start with, is then the message's result); false passes it on.
+#define ON_PREVIEW_MESSAGE_EX(message, memberFxn)                                     \
+    {static_cast<UINT>(message),                                                      \
+     nullptr,                                                                         \
+     0,                                                                               \
+     0,                                                                               \
+     [](CCmdTarget* pTarget, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {        \
+         return AFX_THIS(pTarget)->memberFxn(wParam, lParam, pResult) ? true : false; \
+     },                                                                               \
+     true},
 
 #define AFX_POINT_OF(lParam)                                                   \
     POINT {                                                                    \

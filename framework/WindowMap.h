@@ -1,9 +1,9 @@
 #pragma once
 // Which object handles which window, kept in the process rather than in window properties:
-// under Wine every property lookup is a round trip to the server, and this lookup runs for
-// every message. A subclassed window also keeps the procedure it had before, which stays
-// reachable after its object has let go of it (when another subclass sits on top of ours
-// and our procedure cannot be taken out). Internal to the framework DLL.
+// this lookup runs for every message, and on some systems every property lookup is a round
+// trip to a window server. A subclassed window also keeps the procedure it had before, which
+// stays reachable after its object has let go of it (when another subclass sits on top of
+// ours and our procedure cannot be taken out). Internal to the framework DLL.
 #include <windows.h>
 
 class CWnd;

@@ -7,6 +7,7 @@
 #include "framework/DataExchange.h"
 #include "framework/StoppedException.h"
 #include "framework/WindowMap.h"
+#include "framework/WindowText.h"
 
 namespace {
 
@@ -232,20 +233,7 @@ std::wstring CWnd::GetWindowText() const {
 }
 
 void CWnd::GetWindowText(std::wstring& text) const {
-    text.clear();
-    if (!m_hWnd) return;
-    // The length is a hint only (it may count more than GetWindowTextW copies); the copy
-    // is bounded by the buffer and its own count is kept.
-    int capacity = ::GetWindowTextLengthW(m_hWnd) + 1;
-    for (;;) {
-        text.resize(static_cast<size_t>(capacity));
-        const int copied = ::GetWindowTextW(m_hWnd, text.data(), capacity);
-        if (copied < capacity - 1 || copied <= 0) {
-            text.resize(static_cast<size_t>(copied > 0 ? copied : 0));
-            return;
-        }
-        capacity *= 2;
-    }
+    text = AfxGetWindowText(m_hWnd);
 }
 
 int CWnd::GetWindowTextLength() const {

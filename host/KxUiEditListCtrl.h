@@ -17,10 +17,12 @@ class InPlaceCellEditor;
 // The parent hears WM_EDITLIST_BEGINEDIT and then LVN_BEGINLABELEDITW as an edit begins,
 // and LVN_ENDLABELEDITW as it ends: each carries an NMLVDISPINFOW with the row (iItem), the
 // column (iSubItem) and the text (pszText): the cell's text at the beginning, the new text
-// at the end, null when the edit was cancelled. The replies to the two beginning messages
-// never refuse the edit: every column stays editable. The list writes the new text into
-// the cell itself only when the parent answers LVN_ENDLABELEDITW with nonzero; a parent
-// that stores (or refuses) accepted text itself answers 0.
+// at the end, null when the edit was not committed (cancelled, or stopped by a failure).
+// Every edit the parent heard begin ends so. The replies to the two beginning messages
+// never refuse the edit: every column stays editable; while the parent hears them,
+// EditCell opens no other edit (FALSE). The list writes the new text into the cell itself
+// only when the parent answers LVN_ENDLABELEDITW with nonzero; a parent that stores (or
+// refuses) accepted text itself answers 0.
 //
 // The list opens its own editor: its template gives it no LVS_EDITLABELS, which would
 // start the list view's own label editing as well.
@@ -40,7 +42,15 @@ public:
     // The editor's edit control while an edit is in progress, else null.
     HWND GetCellEditor() const;
 
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+protected:
+    void OnLButtonDown(UINT nFlags, POINT point);
+    void OnLButtonDblClk(UINT nFlags, POINT point);
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    LRESULT OnEditLabel(WPARAM wParam, LPARAM lParam);
+    // Previews: the edit ends before the list scrolls, resizes, resizes a column or goes.
+    void OnCellMovesAway(WPARAM wParam, LPARAM lParam);
+    void OnHeaderNotify(WPARAM wParam, LPARAM lParam);
+    void OnListGoing(WPARAM wParam, LPARAM lParam);
 
 private:
     std::unique_ptr<InPlaceCellEditor> m_editor;

@@ -24,9 +24,9 @@ class AnchorLayout;
 // initialisation; undeclared controls stay where the template put them. The dialog cannot
 // be made smaller than its template.
 //
-// OK and Cancel first end an in-place cell edit that has the keyboard focus (committed
-// for OK, cancelled for Cancel), so that OK never misses a text still being typed and a
-// closing dialog never hears of an edit afterwards.
+// OK and Cancel first let the control with the keyboard focus finish its input: an
+// in-place cell edit is committed for OK and cancelled for Cancel, so that OK never misses a
+// text still being typed and a closing dialog never hears of an edit afterwards.
 class KXUI_API CZoUiBaseDialog : public CDialog {
     DECLARE_DYNAMIC(CZoUiBaseDialog)
     DECLARE_MESSAGE_MAP()
@@ -63,12 +63,14 @@ public:
     BOOL OnInitDialog() override;
     // Dialog-level keys: F1 asks the top-level dialog for help (ID_HELP).
     BOOL PreTranslateMessage(MSG* pMsg) override;
-    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
     // The help command: tells the user which help topic belongs to the dialog.
     virtual void OnDialogHelp();
 
 protected:
+    // Previews, before any handler of a derived dialog: it may end without the base's.
+    void OnClosingCommand(WPARAM wParam, LPARAM lParam);
+    void OnDestroyPreview(WPARAM wParam, LPARAM lParam);
     void OnSize(UINT nType, int cx, int cy);
     void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
 

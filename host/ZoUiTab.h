@@ -45,7 +45,15 @@ public:
     // was one of them.
     BOOL TranslateSwitchKey(const MSG* pMsg);
 
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+protected:
+    // The ways the selection changes inside the control itself (a click, the arrow keys, a
+    // message from anyone): the shown page follows.
+    void OnLButtonDown(UINT nFlags, POINT point);
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    LRESULT OnSelectionMessage(WPARAM wParam, LPARAM lParam);
+    // Moved, grown or both (anchoring does either): the pages follow.
+    LRESULT OnWindowPosChanged(WPARAM wParam, LPARAM lParam);
+    void OnPaintPreview(WPARAM wParam, LPARAM lParam);
 
 private:
     void ShowPage(int index);

@@ -12,8 +12,10 @@ public:
     // The page keys of CZoUiTabChildDialog also work while the focus is outside the pages
     // (on the tab control or a button); then the dialog-level keys.
     BOOL PreTranslateMessage(MSG* pMsg) override;
+
+protected:
     // The dialog manager sends the command of a default button pressed with Enter to this
     // dialog, whose loop it serves, even when the button is on a page: such a command goes
     // on to the page that holds the button.
-    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    bool OnPageCommand(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
 };

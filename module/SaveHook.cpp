@@ -4,6 +4,8 @@
 #include "host/KxOwnership.h"
 #include "host/kxed.h"
 
+namespace vorlik {
+
 namespace {
 
 void stampLastSavedBy(KxDbDatabase* db) {
@@ -44,3 +46,5 @@ void SaveHook::beginSave(KxDbDatabase* db, const wchar_t*) {
     } catch (...) {
     }
 }
+
+}  // namespace vorlik

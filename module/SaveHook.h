@@ -1,6 +1,8 @@
 #pragma once
 #include "host/KxEditorReactor.h"
 
+namespace vorlik {
+
 // Stamps the current user's login name into every drawing the host saves, as its
 // last-saved-by value. The module attaches its one instance to the host editor while it is
 // loaded. It has no class of its own: it answers as a KxEditorReactor.
@@ -11,3 +13,5 @@ public:
     // Never vetoes the save: every failure on the way leaves the drawing as it was.
     void beginSave(KxDbDatabase* db, const wchar_t* intendedName) override;
 };
+
+}  // namespace vorlik

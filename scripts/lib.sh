@@ -4,7 +4,9 @@ set -euo pipefail
 
 KX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 KX_BUILD=$KX_ROOT/build
-KX_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix wine64 xvfb xdotool x11-utils googletest
+# fonts-wine: Wine's own faces (Tahoma, the caption buttons' symbols); without it every text
+# falls back to a substitute face and the title bar shows letters for its buttons.
+KX_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix wine64 fonts-wine xvfb xdotool x11-utils googletest
              nlohmann-json3-dev imagemagick clang-format unicode-data python3)
 
 export WINEPREFIX=$KX_BUILD/wineprefix
@@ -51,12 +53,16 @@ kx_build() {
 # The prefix is made once, before any Wine program runs: parallel first use races. The
 # stamp names the settings below, so a prefix made with older ones is made again.
 kx_wine_prefix() {
-  local stamp=$WINEPREFIX/.kx-ready-2
+  local stamp=$WINEPREFIX/.kx-ready-3
   [ -f "$stamp" ] && return 0
   rm -rf "$WINEPREFIX"
   mkdir -p "$WINEPREFIX"
   echo "Creating the Wine prefix in $WINEPREFIX"
   WINEDLLOVERRIDES="mscoree,mshtml=" "$KX_WINE" wineboot -i >/dev/null 2>&1
+  # This Wine looks for its own faces in the prefix's Fonts folder only, where nothing puts
+  # them: without the copy, text falls back to a substitute face and the caption buttons
+  # show letters instead of their symbols.
+  cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
   # Without a window manager every closed top-level window would cost a 2 s wait, and a
   # crash must fail a test, not open a dialog and hang it.
   "$KX_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1

@@ -5,6 +5,8 @@
 #include "host/KxDbDatabaseSummaryInfo.h"
 #include "values/CaseFolding.h"
 
+namespace vorlik {
+
 namespace {
 
 std::wstring_view TrimWhiteSpace(std::wstring_view text) {
@@ -53,3 +55,5 @@ CustomNameVerdict CheckCustomPropertyName(std::wstring_view text, std::span<cons
     }
     return verdict;
 }
+
+}  // namespace vorlik

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace vorlik {
+
 // The rules a custom-property name meets before it enters the Custom list, which is the
 // working copy of the drawing's custom properties while the properties dialog is open.
 
@@ -28,3 +30,5 @@ struct CustomNameVerdict {
 // key, then looked up among the existing names. The host's judgement comes first, so a name
 // both malformed and present is reported as malformed.
 CustomNameVerdict CheckCustomPropertyName(std::wstring_view text, std::span<const std::wstring> names);
+
+}  // namespace vorlik

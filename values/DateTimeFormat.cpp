@@ -5,6 +5,8 @@
 
 #include "host/KxDbDate.h"
 
+namespace vorlik {
+
 namespace {
 
 constexpr int kAreaLength = 200;
@@ -77,3 +79,5 @@ std::wstring FormatDrawingDate(const KxDbDate& date, const wchar_t* localeName) 
 std::wstring FormatDrawingDate(const KxDbDate& date) {
     return FormatDrawingDate(date, LOCALE_NAME_USER_DEFAULT);
 }
+
+}  // namespace vorlik

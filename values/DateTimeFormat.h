@@ -5,6 +5,8 @@
 
 class KxDbDate;
 
+namespace vorlik {
+
 // Dates and times in the user's long date and time format. The variants with a locale name
 // format for that locale (L"de-DE"); the others for the user-default locale.
 
@@ -20,3 +22,5 @@ std::wstring FormatFileTime(const FILETIME& fileTime, const wchar_t* localeName)
 // drawing that holds no date) gives the empty text.
 std::wstring FormatDrawingDate(const KxDbDate& date);
 std::wstring FormatDrawingDate(const KxDbDate& date, const wchar_t* localeName);
+
+}  // namespace vorlik

@@ -5,9 +5,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "framework/SafeFormat.h"
+#include "framework/StringResource.h"
 #include "host/KxDbDate.h"
 #include "resources/resource.h"
-#include "values/ValueStrings.h"
+
+namespace vorlik {
 
 namespace {
 
@@ -29,30 +32,33 @@ int AsArgument(std::int64_t value) {
 
 }  // namespace
 
+// The resource library can be replaced (a translation), so its format strings are outside
+// input: AfxFormatStringN gives the empty text for one whose conversions do not match.
 std::wstring FormatEditingTime(const KxDbDate& editingTime) {
     const std::int64_t minutes = WholeMinutes(editingTime);
     if (minutes < 60) {
-        return minutes == 1 ? LoadValueString(IDS_TIME_ONE_MIN)
-                            : FormatValueString(IDS_TIME_MINS, {AsArgument(minutes)});
+        return minutes == 1 ? AfxLoadString(IDS_TIME_ONE_MIN) : AfxFormatStringN(IDS_TIME_MINS, AsArgument(minutes));
     }
     const int hours = AsArgument(minutes / 60);
     const int rest = static_cast<int>(minutes % 60);
     if (hours == 1) {
         switch (rest) {
             case 0:
-                return LoadValueString(IDS_TIME_ONE_HOUR);
+                return AfxLoadString(IDS_TIME_ONE_HOUR);
             case 1:
-                return LoadValueString(IDS_TIME_ONE_HOUR_ONE_MIN);
+                return AfxLoadString(IDS_TIME_ONE_HOUR_ONE_MIN);
             default:
-                return FormatValueString(IDS_TIME_ONE_HOUR_MINS, {rest});
+                return AfxFormatStringN(IDS_TIME_ONE_HOUR_MINS, rest);
         }
     }
     switch (rest) {
         case 0:
-            return FormatValueString(IDS_TIME_HOURS, {hours});
+            return AfxFormatStringN(IDS_TIME_HOURS, hours);
         case 1:
-            return FormatValueString(IDS_TIME_HOURS_ONE_MIN, {hours});
+            return AfxFormatStringN(IDS_TIME_HOURS_ONE_MIN, hours);
         default:
-            return FormatValueString(IDS_TIME_HOURS_MINS, {hours, rest});
+            return AfxFormatStringN(IDS_TIME_HOURS_MINS, hours, rest);
     }
 }
+
+}  // namespace vorlik

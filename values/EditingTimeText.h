@@ -3,6 +3,10 @@
 
 class KxDbDate;
 
+namespace vorlik {
+
 // A drawing's total editing time in hours and minutes (strings 15 to 22): "1 minute",
 // "1 hour 5 minutes", "26 hours". Whole days are counted into the hours; seconds are dropped.
 std::wstring FormatEditingTime(const KxDbDate& editingTime);
+
+}  // namespace vorlik

@@ -2,9 +2,11 @@
 
 #include <windows.h>
 
+#include "framework/SafeFormat.h"
 #include "resources/resource.h"
 #include "values/NumberFormat.h"
-#include "values/ValueStrings.h"
+
+namespace vorlik {
 
 namespace {
 
@@ -20,10 +22,12 @@ std::wstring FormatFileSize(std::uint64_t sizeInBytes, const wchar_t* localeName
     const bool belowMegabyte = sizeInBytes < kMegabyte;
     const double amount = static_cast<double>(sizeInBytes) * (belowMegabyte ? kPerKilobyte : kPerMegabyte);
     const wchar_t* amountText = FormatGroupedDecimal(amount, localeName);
-    return FormatValueString(belowMegabyte ? IDS_SIZE_KILOBYTES : IDS_SIZE_MEGABYTES,
-                             {std::wstring_view(amountText), std::wstring_view(bytes)});
+    // A format string of a replaced resource library that does not match gives the empty text.
+    return AfxFormatStringN(belowMegabyte ? IDS_SIZE_KILOBYTES : IDS_SIZE_MEGABYTES, amountText, bytes);
 }
 
 std::wstring FormatFileSize(std::uint64_t sizeInBytes) {
     return FormatFileSize(sizeInBytes, LOCALE_NAME_USER_DEFAULT);
 }
+
+}  // namespace vorlik

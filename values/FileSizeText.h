@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+namespace vorlik {
+
 // A file's size as the General page shows it: kilobytes below one megabyte (string 13),
 // megabytes from there on (string 12), each with the amount to three significant digits and
 // the grouped byte count: "1,020.00 KB (1,048,575 bytes)" in en-US. The whole 64-bit size
@@ -9,3 +11,5 @@
 // the numbers for that locale; the other for the user-default locale.
 std::wstring FormatFileSize(std::uint64_t sizeInBytes);
 std::wstring FormatFileSize(std::uint64_t sizeInBytes, const wchar_t* localeName);
+
+}  // namespace vorlik

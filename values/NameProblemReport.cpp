@@ -1,23 +1,42 @@
 #include "values/NameProblemReport.h"
 
+#include "framework/StringResource.h"
+#include "framework/WinThread.h"
+#include "framework/Wnd.h"
+#include "host/KxStandardTaskDialog.h"
 #include "resources/resource.h"
-#include "values/NameProblemDialogs.h"
-#include "values/ValueStrings.h"
+
+namespace vorlik {
+
+namespace {
+
+// The application's main window, not the dialog that checked the name. Without a thread
+// object, or once its window is gone, the task dialog has no owner.
+CWnd* TaskDialogOwner() {
+    const CWnd* mainWindow = AfxGetMainWnd();
+    return CWnd::FromHandle(mainWindow ? mainWindow->GetSafeHwnd() : nullptr);
+}
+
+}  // namespace
 
 void ReportNameProblem(CustomNameCheck check, const std::wstring& shownName) {
     if (check == CustomNameCheck::kNameOk) {
         return;
     }
-    const std::wstring title = LoadValueString(IDS_NAME_ERROR_TITLE);
-    const HWND owner = NameProblemOwner();
+    // The texts come through the framework's resource search, from the module's resource
+    // library while the module is loaded.
+    const std::wstring title = AfxLoadString(IDS_NAME_ERROR_TITLE);
+    CWnd* const owner = TaskDialogOwner();
     if (check == CustomNameCheck::kNameDuplicate) {
-        ShowDuplicateNameErrorDialog(title, shownName, owner);
+        CKxStandardTaskDialog::ShowDuplicateNameErrorDialog(title.c_str(), shownName.c_str(), owner);
         return;
     }
-    const std::wstring text = LoadValueString(IDS_NAME_ERROR_TEXT);
+    const std::wstring text = AfxLoadString(IDS_NAME_ERROR_TEXT);
     if (check == CustomNameCheck::kNameEmpty) {
-        ShowInvalidNameEmptyNameDialog(title, text, owner);
+        CKxStandardTaskDialog::ShowInvalidNameEmptyNameDialog(title.c_str(), text.c_str(), owner);
     } else {
-        ShowInvalidNameUnsupportedCharacters(title, text, owner);
+        CKxStandardTaskDialog::ShowInvalidNameUnsupportedCharacters(title.c_str(), text.c_str(), owner);
     }
 }
+
+}  // namespace vorlik

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+namespace vorlik {
+
 namespace {
 
 using ResultArea = std::array<wchar_t, kNumberTextLength>;
@@ -100,3 +102,5 @@ const wchar_t* FormatGroupedDecimal(double amount, const wchar_t* localeName) {
 const wchar_t* FormatGroupedDecimal(double amount) {
     return FormatGroupedDecimal(amount, LOCALE_NAME_USER_DEFAULT);
 }
+
+}  // namespace vorlik

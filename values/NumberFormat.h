@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace vorlik {
+
 // Counts and amounts in the user's number format: the locale's decimal and thousands
 // separators, grouped by the leading group size of the locale's grouping (3;2;0 groups in
 // threes all the way left).
@@ -25,3 +27,5 @@ const wchar_t* FormatGroupedInteger(std::uint64_t count, const wchar_t* localeNa
 // amount whose text does not fit the result area (1e20 and more in en-US) gives the empty text.
 const wchar_t* FormatGroupedDecimal(double amount);
 const wchar_t* FormatGroupedDecimal(double amount, const wchar_t* localeName);
+
+}  // namespace vorlik

@@ -3,13 +3,14 @@
 #include <cstdint>
 
 #include "host/KxDbDatabase.h"
+#include "framework/SafeFormat.h"
+#include "framework/StringResource.h"
 #include "host/KxOwnership.h"
 #include "resources/resource.h"
 #include "values/DateTimeFormat.h"
 #include "values/EditingTimeText.h"
 #include "values/FileSizeText.h"
 #include "values/SysVarText.h"
-#include "values/ValueStrings.h"
 
 namespace vorlik {
 namespace {
@@ -22,7 +23,7 @@ int Flag(DWORD attributes, DWORD bit) {
 }
 
 std::wstring Caption(const std::wstring& drawingName) {
-    return FormatValueString(IDS_DIALOG_CAPTION, {std::wstring_view(drawingName)});
+    return AfxFormatStringN(IDS_DIALOG_CAPTION, std::wstring_view(drawingName));
 }
 
 // A getter's text, copied and released with the function the host prescribes for it.
@@ -71,7 +72,7 @@ StatisticsValues TakeStatisticsValues(const KxDbDatabaseSummaryInfo& info) {
     values.revisionNumber = Taken<Kx::CrtText>([&](wchar_t*& text) { info.getRevisionNumber(text); });
     values.editingTime = FormatEditingTime(database.tdindwg());
     if (!database.dwgFileWasSavedByMirelanSoftware()) {
-        values.notice = LoadValueString(IDS_OTHER_SOFTWARE_NOTICE);
+        values.notice = AfxLoadString(IDS_OTHER_SOFTWARE_NOTICE);
     }
     return values;
 }

@@ -7,6 +7,8 @@
 #include "host/resbuf.h"
 #include "host/KxOwnership.h"
 
+namespace vorlik {
+
 namespace {
 
 wchar_t g_text[kSysVarTextLength];
@@ -53,3 +55,5 @@ const wchar_t* SysVarText(const wchar_t* name) {
     g_text[kSysVarTextLength - 1] = L'\0';
     return g_text;
 }
+
+}  // namespace vorlik

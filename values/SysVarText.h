@@ -1,5 +1,7 @@
 #pragma once
 
+namespace vorlik {
+
 // A host system variable as text, in one module-wide buffer of 300 characters (299 of text
 // and the terminator). Every call overwrites the buffer and returns it, so a caller that needs
 // a value past the next call copies it first. Reals and angles are rendered by the host's own
@@ -10,3 +12,5 @@
 const wchar_t* SysVarText(const wchar_t* name);
 
 constexpr int kSysVarTextLength = 300;
+
+}  // namespace vorlik

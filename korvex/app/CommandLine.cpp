@@ -66,18 +66,22 @@ CommandLine::CommandLine(Console& console) : m_console(console) {
     };
     const std::wstring fileName = L"a file name";
     m_commands = {
-        {L"NEW", {own(&CommandLine::newDrawing), {}}}, {L"OPEN", {own(&CommandLine::open), fileName}},
-        {L"SAVE", {own(&CommandLine::save), {}}},      {L"SAVEAS", {own(&CommandLine::saveAs), fileName}},
-        {L"CLOSE", {own(&CommandLine::close), {}}},    {L"QUIT", {own(&CommandLine::quit), {}}},
+        {L"NEW", {own(&CommandLine::newDrawing), {}, L"starts a new drawing and makes it the working one"}},
+        {L"OPEN", {own(&CommandLine::open), fileName, L"opens a drawing and makes it the working one"}},
+        {L"SAVE", {own(&CommandLine::save), {}, L"saves the working drawing"}},
+        {L"SAVEAS", {own(&CommandLine::saveAs), fileName, L"saves the working drawing under another name"}},
+        {L"CLOSE", {own(&CommandLine::close), {}, L"closes the working drawing"}},
+        {L"QUIT", {own(&CommandLine::quit), {}, L"ends the session"}},
+        {L"HELP", {own(&CommandLine::help), {}, L"lists the commands"}},
     };
 }
 
-void CommandLine::add(const std::wstring& name, std::wstring argument, Handler handler) {
+void CommandLine::add(const std::wstring& name, std::wstring argument, std::wstring summary, Handler handler) {
     m_commands[upper(name)] = {[this, handler = std::move(handler)](const std::optional<std::wstring>& given) {
                                    const Outcome outcome = handler(given);
                                    return report(outcome.ok, outcome.message);
                                },
-                               std::move(argument)};
+                               std::move(argument), std::move(summary)};
 }
 
 CommandResult CommandLine::execute(const std::wstring& line) {
@@ -160,6 +164,22 @@ CommandResult CommandLine::close(const std::optional<std::wstring>&) {
 
 CommandResult CommandLine::quit(const std::optional<std::wstring>&) {
     return CommandResult::quit;
+}
+
+CommandResult CommandLine::help(const std::optional<std::wstring>&) {
+    m_console.line(L"Host commands:");
+    for (const auto& [name, command] : m_commands) {
+        const std::wstring argument = command.argument.empty() ? L"" : L" <" + command.argument + L">";
+        m_console.line(L"  " + name + argument + L" - " + command.summary);
+    }
+    const std::vector<CommandStack::Command>& added = CommandStack::instance().commands();
+    m_console.line(added.empty() ? L"Commands of loaded modules: none." : L"Commands of loaded modules:");
+    for (const CommandStack::Command& command : added) {
+        const bool ownLocalName = !command.localName.empty() && upper(command.localName) != upper(command.globalName);
+        m_console.line(L"  " + command.globalName + (ownLocalName ? L" (also " + command.localName + L")" : L"") +
+                       L" - group " + command.group);
+    }
+    return CommandResult::done;
 }
 
 }  // namespace korvex::app

@@ -79,21 +79,24 @@ Outcome switchSeam(const std::wstring& name) {
 }  // namespace
 
 void addModuleCommands(CommandLine& commands, ModuleHost& modules) {
-    commands.add(L"APPLOAD", L"the path of a module",
+    commands.add(L"APPLOAD", L"the path of a module", L"loads an application module and lists the commands it added",
                  [&modules](const std::optional<std::wstring>& path) { return modules.load(*path); });
-    commands.add(L"APPUNLOAD", L"the name of a loaded module",
+    commands.add(L"APPUNLOAD", L"the name of a loaded module", L"unloads a module unless it is locked",
                  [&modules](const std::optional<std::wstring>& name) { return modules.unload(*name); });
 }
 
 void addDrawingCommands(CommandLine& commands) {
-    commands.add(L"DRAWINGS", {}, [](const std::optional<std::wstring>&) { return listDrawings(); });
-    commands.add(L"SWITCH", L"a drawing number",
+    commands.add(L"DRAWINGS", {}, L"lists the open drawings, the working one marked",
+                 [](const std::optional<std::wstring>&) { return listDrawings(); });
+    commands.add(L"SWITCH", L"a drawing number", L"makes that drawing of the DRAWINGS list the working one",
                  [](const std::optional<std::wstring>& number) { return switchDrawing(*number); });
 }
 
 void addTestCommands(CommandLine& commands) {
-    commands.add(L"SEAM", L"the name of a seam",
-                 [](const std::optional<std::wstring>& name) { return switchSeam(*name); });
+    commands.add(
+        L"SEAM", L"the name of a seam",
+        L"for tests: FAILCOMMIT makes commits fail, NOSUMMARYINFO hands out no summary information, OFF ends both",
+        [](const std::optional<std::wstring>& name) { return switchSeam(*name); });
 }
 
 }  // namespace korvex::app

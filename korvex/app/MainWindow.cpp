@@ -1,44 +1,68 @@
 #include "korvex/app/MainWindow.h"
 
+#include "framework/WindowText.h"
+#include "korvex/app/AppResources.h"
 #include "korvex/core/Documents.h"
 
 namespace korvex::app {
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"KorvexMainWindow";
+constexpr wchar_t kPromptText[] = L"Command:";
 constexpr int kHistoryId = 100;
 constexpr int kPromptId = 101;
 constexpr int kCommandLineId = 102;
-constexpr int kMargin = 6;
-constexpr int kLineHeight = 24;
-constexpr int kPromptWidth = 72;
+constexpr int kDefaultDpi = 96;
+
+// Sizes at 96 DPI, scaled to the window's.
+constexpr RECT kPlacement{80, 60, 80 + 760, 60 + 480};
+constexpr SIZE kSmallest{320, 200};
+
+int scaled(int pixels, UINT dpi) {
+    return MulDiv(pixels, static_cast<int>(dpi), kDefaultDpi);
+}
 constexpr UINT kRunSoon = WM_APP + 1;
 
 // The window class: its procedure is the plain default, as the object's message map handles
 // the window once it is subclassed.
 bool registerWindowClass() {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = DefWindowProcW;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_KORVEX));
+    windowClass.hIconSm =
+        static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_KORVEX), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                      GetSystemMetrics(SM_CYSMICON), LR_SHARED));
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = kWindowClass;
     return RegisterClassExW(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
 HWND createChild(HWND parent, const wchar_t* windowClass, const wchar_t* text, DWORD style, DWORD exStyle, int id) {
-    HWND child = CreateWindowExW(exStyle, windowClass, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 10, 10, parent,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
-    return child;
+    return CreateWindowExW(exStyle, windowClass, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 10, 10, parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
 }
 
-std::wstring textOf(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
+// What the layout needs of the font: its height and average width, and the prompt's width.
+struct FontMetrics {
+    int height;
+    int averageWidth;
+    int promptWidth;
+};
+
+FontMetrics measure(HWND window, HFONT font) {
+    const HDC dc = GetDC(window);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SIZE prompt{};
+    GetTextExtentPoint32W(dc, kPromptText, static_cast<int>(std::size(kPromptText) - 1), &prompt);
+    SelectObject(dc, previous);
+    ReleaseDC(window, dc);
+    return {static_cast<int>(metrics.tmHeight), static_cast<int>(metrics.tmAveCharWidth), static_cast<int>(prompt.cx)};
 }
 
 }  // namespace
@@ -48,6 +72,7 @@ BEGIN_MESSAGE_MAP(MainWindow, CWnd)
     ON_WM_SETFOCUS()
     ON_WM_GETMINMAXINFO()
     ON_WM_DESTROY()
+    ON_MESSAGE(WM_DPICHANGED, OnDpiChanged)
     ON_MESSAGE(kRunSoon, OnRunSoon)
 END_MESSAGE_MAP()
 
@@ -57,21 +82,27 @@ BOOL MainWindow::Create() {
     if (!registerWindowClass()) {
         return FALSE;
     }
-    const RECT placement{80, 60, 80 + 760, 60 + 480};
+    const UINT dpi = GetDpiForSystem();
+    const RECT placement{scaled(kPlacement.left, dpi), scaled(kPlacement.top, dpi), scaled(kPlacement.right, dpi),
+                         scaled(kPlacement.bottom, dpi)};
     if (!CreateEx(0, kWindowClass, L"Korvex", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, placement, nullptr, 0)) {
         return FALSE;
     }
     m_history = createChild(m_hWnd, L"Edit", L"",
                             WS_VSCROLL | WS_TABSTOP | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | ES_NOHIDESEL,
                             WS_EX_CLIENTEDGE, kHistoryId);
-    m_prompt = createChild(m_hWnd, L"Static", L"Command:", SS_CENTERIMAGE | SS_NOPREFIX, 0, kPromptId);
+    m_prompt = createChild(m_hWnd, L"Static", kPromptText, SS_CENTERIMAGE | SS_NOPREFIX, 0, kPromptId);
     m_commandLine = createChild(m_hWnd, L"Edit", L"", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, kCommandLineId);
     if (m_history == nullptr || m_prompt == nullptr || m_commandLine == nullptr) {
         DestroyWindow();
         return FALSE;
     }
-    // The history keeps the whole session, not the edit control's small default.
+    // The history keeps to its own bound (kHistoryLimit), and a pasted command line comes in
+    // whole: neither is cut at the edit control's small default, which would run a command
+    // other than the one pasted.
     ::SendMessageW(m_history, EM_SETLIMITTEXT, 0, 0);
+    ::SendMessageW(m_commandLine, EM_SETLIMITTEXT, 0, 0);
+    applyFont();
     RECT client;
     GetClientRect(&client);
     layOut(client.right, client.bottom);
@@ -83,10 +114,20 @@ void MainWindow::appendHistory(const std::wstring& text) {
     if (m_history == nullptr) {
         return;
     }
-    const int end = ::GetWindowTextLengthW(m_history);
-    const std::wstring line = (end > 0 ? L"\r\n" : L"") + text;
-    ::SendMessageW(m_history, EM_SETSEL, static_cast<WPARAM>(end), static_cast<LPARAM>(end));
-    ::SendMessageW(m_history, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(line.c_str()));
+    // Only the end of the control changes, so it lays out the new lines alone; a long line
+    // is cut, as wrapping it costs time that grows with the square of its length.
+    const std::wstring entry = shownInHistory(text);
+    const std::wstring appended = (m_historyBound.empty() ? L"" : L"\r\n") + entry;
+    const auto end = static_cast<WPARAM>(m_historyBound.total());
+    const std::size_t dropped = m_historyBound.add(entry.size());
+    ::SendMessageW(m_history, EM_SETSEL, end, static_cast<LPARAM>(end));
+    ::SendMessageW(m_history, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(appended.c_str()));
+    if (dropped > 0) {
+        ::SendMessageW(m_history, EM_SETSEL, 0, static_cast<LPARAM>(dropped));
+        ::SendMessageW(m_history, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L""));
+        const auto total = static_cast<WPARAM>(m_historyBound.total());
+        ::SendMessageW(m_history, EM_SETSEL, total, static_cast<LPARAM>(total));
+    }
     ::SendMessageW(m_history, EM_SCROLLCARET, 0, 0);
 }
 
@@ -100,6 +141,10 @@ BOOL MainWindow::PreTranslateMessage(MSG* pMsg) {
         switch (pMsg->wParam) {
             case VK_RETURN:
                 runTypedCommand();
+                return TRUE;
+            case VK_ESCAPE:
+                ::SetWindowTextW(m_commandLine, L"");
+                m_recalled = m_typed.size();
                 return TRUE;
             case VK_UP:
                 recall(-1);
@@ -115,7 +160,7 @@ BOOL MainWindow::PreTranslateMessage(MSG* pMsg) {
 }
 
 void MainWindow::runTypedCommand() {
-    const std::wstring line = textOf(m_commandLine);
+    const std::wstring line = AfxGetWindowText(m_commandLine);
     ::SetWindowTextW(m_commandLine, L"");
     if (!line.empty() && (m_typed.empty() || m_typed.back() != line)) {
         m_typed.push_back(line);
@@ -164,16 +209,53 @@ void MainWindow::recall(int step) {
     ::SendMessageW(m_commandLine, EM_SETSEL, static_cast<WPARAM>(end), end);
 }
 
-void MainWindow::layOut(int width, int height) {
-    const int commandTop = height - kMargin - kLineHeight;
-    ::MoveWindow(m_history, kMargin, kMargin, width - 2 * kMargin, commandTop - 2 * kMargin, TRUE);
-    ::MoveWindow(m_prompt, kMargin, commandTop, kPromptWidth, kLineHeight, TRUE);
-    ::MoveWindow(m_commandLine, kMargin + kPromptWidth, commandTop, width - 2 * kMargin - kPromptWidth, kLineHeight,
-                 TRUE);
+void MainWindow::applyFont() {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    const UINT dpi = GetDpiForWindow(m_hWnd);
+    Font font;
+    if (SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi)) {
+        font.reset(CreateFontIndirectW(&metrics.lfMessageFont));
+    }
+    const HFONT chosen = font ? font.get() : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    for (HWND control : {m_history, m_prompt, m_commandLine}) {
+        ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(chosen), TRUE);
+    }
+    m_font = std::move(font);
 }
 
-void MainWindow::OnSize(UINT, int cx, int cy) {
-    if (m_history != nullptr) {
+void MainWindow::layOut(int width, int height) {
+    const HFONT font = reinterpret_cast<HFONT>(::SendMessageW(m_prompt, WM_GETFONT, 0, 0));
+    const FontMetrics metrics = measure(m_hWnd, font);
+    const int margin = metrics.averageWidth;
+    // An edit line: the text, its frame and some air, as the dialog manager sizes one.
+    const int lineHeight = metrics.height + metrics.height / 2 + 2 * GetSystemMetrics(SM_CYEDGE);
+    const int promptWidth = metrics.promptWidth + metrics.averageWidth;
+    const int commandTop = height - margin - lineHeight;
+    // Moved together, and each repainted whole: copying a control's old pixels to its new
+    // place would show whatever covered that place meanwhile.
+    HDWP batch = BeginDeferWindowPos(3);
+    const auto place = [&batch](HWND control, int x, int y, int cx, int cy) {
+        if (batch != nullptr) {
+            batch = DeferWindowPos(batch, control, nullptr, x, y, cx > 0 ? cx : 0, cy > 0 ? cy : 0,
+                                   SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+        }
+    };
+    place(m_history, margin, margin, width - 2 * margin, commandTop - 2 * margin);
+    place(m_prompt, margin, commandTop, promptWidth, lineHeight);
+    place(m_commandLine, margin + promptWidth, commandTop, width - 2 * margin - promptWidth, lineHeight);
+    if (batch != nullptr) {
+        EndDeferWindowPos(batch);
+    }
+    showLatestHistory();
+}
+
+void MainWindow::showLatestHistory() {
+    ::SendMessageW(m_history, WM_VSCROLL, SB_BOTTOM, 0);
+}
+
+void MainWindow::OnSize(UINT nType, int cx, int cy) {
+    if (m_history != nullptr && nType != SIZE_MINIMIZED) {
         layOut(cx, cy);
     }
 }
@@ -186,7 +268,20 @@ void MainWindow::OnSetFocus(CWnd*) {
 }
 
 void MainWindow::OnGetMinMaxInfo(MINMAXINFO* lpMMI) {
-    lpMMI->ptMinTrackSize = POINT{320, 200};
+    const UINT dpi = m_hWnd != nullptr ? GetDpiForWindow(m_hWnd) : GetDpiForSystem();
+    lpMMI->ptMinTrackSize = POINT{scaled(kSmallest.cx, dpi), scaled(kSmallest.cy, dpi)};
+}
+
+// Moved to a monitor of another DPI: the font and the layout follow, at the size offered.
+LRESULT MainWindow::OnDpiChanged(WPARAM, LPARAM lParam) {
+    const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+    applyFont();
+    SetWindowPos(nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT client;
+    GetClientRect(&client);
+    layOut(client.right, client.bottom);
+    return 0;
 }
 
 void MainWindow::OnDestroy() {

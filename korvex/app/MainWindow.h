@@ -2,26 +2,33 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 #include "framework/Wnd.h"
+#include "korvex/app/HistoryText.h"
 
 namespace korvex::app {
 
 // The host's main window: the history of commands and their results above, the command line
-// below. Enter runs the typed command; Up and Down bring back earlier ones. It is the
-// framework's main window, so message boxes and task dialogs of the host and its modules
-// belong to it. The window closes when the user closes it or a command asks it to.
+// below. Enter runs the typed command, Escape clears it; Up and Down bring back earlier ones.
+// It is the framework's main window, so message boxes and task dialogs of the host and its
+// modules belong to it. The window closes when the user closes it or a command asks it to.
+// Its layout follows the metrics of its font at the window's DPI.
 class MainWindow : public CWnd {
     DECLARE_MESSAGE_MAP()
 public:
     // Runs one command line; false when the host is to end.
     using Runner = std::function<bool(const std::wstring& line)>;
 
+    // The most characters the history holds; older entries go first.
+    static constexpr std::size_t kHistoryLimit = 100000;
+
     explicit MainWindow(Runner runner);
 
     BOOL Create();
-    // Adds a line to the history and shows it.
+    // Adds an entry to the end of the history and shows it; a long line is shown cut.
     void appendHistory(const std::wstring& text);
     // Shows the working drawing in the title.
     void refreshTitle();
@@ -30,6 +37,9 @@ public:
     void runSoon(std::wstring line);
     // The command line control, where typing goes.
     HWND commandLine() const { return m_commandLine; }
+    // The history control and the label before the command line.
+    HWND history() const { return m_history; }
+    HWND prompt() const { return m_prompt; }
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
@@ -38,18 +48,29 @@ protected:
     void OnSetFocus(CWnd* pOldWnd);
     void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
     void OnDestroy();
+    LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnRunSoon(WPARAM, LPARAM);
 
 private:
+    struct FontDeleter {
+        void operator()(HFONT font) const noexcept { DeleteObject(font); }
+    };
+    using Font = std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter>;
+
     void runTypedCommand();
     void run(const std::wstring& line);
     void recall(int step);
+    // Makes the font for the window's DPI and gives it to the controls.
+    void applyFont();
     void layOut(int width, int height);
+    void showLatestHistory();
 
     Runner m_runner;
     HWND m_history = nullptr;
     HWND m_prompt = nullptr;
     HWND m_commandLine = nullptr;
+    Font m_font;
+    HistoryBound m_historyBound{kHistoryLimit};
     std::vector<std::wstring> m_typed;  // commands entered, oldest first
     std::size_t m_recalled = 0;         // position in m_typed while recalling
     std::vector<std::wstring> m_soon;   // lines for runSoon, oldest first

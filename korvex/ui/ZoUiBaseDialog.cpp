@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "framework/MessageBox.h"
-#include "host/KxUiEditListCtrl.h"
 #include "korvex/ui/AnchorLayout.h"
+#include "korvex/ui/DialogClosing.h"
 #include "korvex/ui/DialogDataStore.h"
 #include "korvex/ui/KeyState.h"
 #include "korvex/ui/OwnStringIds.h"
@@ -16,21 +16,13 @@ namespace {
 const wchar_t kWindowWidth[] = L"WindowWidth";
 const wchar_t kWindowHeight[] = L"WindowHeight";
 
-// The in-place cell editor that has the keyboard focus, if any: its parent is the list.
-CKxUiEditListCtrl* FocusedCellEditorList(HWND dialog) {
-    const HWND focus = GetFocus();
-    if (!focus || !IsChild(dialog, focus)) return nullptr;
-    CWnd* parent = CWnd::FromHandlePermanent(GetParent(focus));
-    if (!parent || !parent->IsKindOf(RUNTIME_CLASS(CKxUiEditListCtrl))) return nullptr;
-    auto* list = static_cast<CKxUiEditListCtrl*>(parent);
-    return list->GetCellEditor() == focus ? list : nullptr;
-}
-
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CZoUiBaseDialog, CDialog)
 
 BEGIN_MESSAGE_MAP(CZoUiBaseDialog, CDialog)
+    ON_PREVIEW_MESSAGE(WM_COMMAND, OnClosingCommand)
+    ON_PREVIEW_MESSAGE(WM_DESTROY, OnDestroyPreview)
     ON_WM_SIZE()
     ON_WM_GETMINMAXINFO()
     ON_COMMAND(ID_HELP, OnDialogHelp)
@@ -170,14 +162,16 @@ BOOL CZoUiBaseDialog::PreTranslateMessage(MSG* pMsg) {
     return CDialog::PreTranslateMessage(pMsg);
 }
 
-BOOL CZoUiBaseDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
-    if (message == WM_COMMAND && HIWORD(wParam) <= 1 && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
-        if (CKxUiEditListCtrl* list = FocusedCellEditorList(m_hWnd)) list->EndCellEdit(LOWORD(wParam) == IDOK);
-    } else if (message == WM_DESTROY) {
-        // Before any handler of the derived dialog: it may end without the base's.
-        StoreWindowSize();
+void CZoUiBaseDialog::OnClosingCommand(WPARAM wParam, LPARAM) {
+    if (HIWORD(wParam) > 1 || (LOWORD(wParam) != IDOK && LOWORD(wParam) != IDCANCEL)) return;
+    const HWND focus = ::GetFocus();
+    if (focus && ::IsChild(m_hWnd, focus)) {
+        ::SendMessageW(focus, DialogClosingMessage(), LOWORD(wParam) == IDOK ? TRUE : FALSE, 0);
     }
-    return CDialog::OnWndMsg(message, wParam, lParam, pResult);
+}
+
+void CZoUiBaseDialog::OnDestroyPreview(WPARAM, LPARAM) {
+    StoreWindowSize();
 }
 
 void CZoUiBaseDialog::OnDialogHelp() {

@@ -9,6 +9,12 @@
 IMPLEMENT_DYNAMIC(CZoUiTab, CTabCtrl)
 
 BEGIN_MESSAGE_MAP(CZoUiTab, CTabCtrl)
+    ON_PREVIEW_MESSAGE(WM_PAINT, OnPaintPreview)
+    ON_MESSAGE(WM_WINDOWPOSCHANGED, OnWindowPosChanged)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_KEYDOWN()
+    ON_MESSAGE(TCM_SETCURSEL, OnSelectionMessage)
+    ON_MESSAGE(TCM_SETCURFOCUS, OnSelectionMessage)
 END_MESSAGE_MAP()
 
 CZoUiTab::CZoUiTab() = default;
@@ -138,31 +144,34 @@ void CZoUiTab::LeaveShownPageUnpainted() {
     ::ValidateRect(m_hWnd, &r);
 }
 
-LRESULT CZoUiTab::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+void CZoUiTab::OnPaintPreview(WPARAM wParam, LPARAM) {
     // The shown page follows the control in the z-order (for the tab order), and clipping
     // keeps out only the siblings above a window: the control would paint its body over
     // the page whenever it alone repaints (focus, a new selection). The page's share of
     // the control's update region is the page's own, so the control's painting leaves it.
-    if (message == WM_PAINT && !wParam) LeaveShownPageUnpainted();
-    const LRESULT result = CTabCtrl::WindowProc(message, wParam, lParam);
-    switch (message) {
-        // Moved, grown or both (anchoring does either): the pages follow.
-        case WM_WINDOWPOSCHANGED:
-            if ((reinterpret_cast<const WINDOWPOS*>(lParam)->flags & (SWP_NOMOVE | SWP_NOSIZE)) !=
-                (SWP_NOMOVE | SWP_NOSIZE)) {
-                LayoutPages();
-            }
-            break;
-        // The ways the selection changes inside the control itself (a click, the arrow keys,
-        // a message from anyone): the shown page follows.
-        case WM_LBUTTONDOWN:
-        case WM_KEYDOWN:
-        case TCM_SETCURSEL:
-        case TCM_SETCURFOCUS:
-            ShowPage(GetCurSel());
-            break;
-        default:
-            break;
+    if (!wParam) LeaveShownPageUnpainted();
+}
+
+LRESULT CZoUiTab::OnWindowPosChanged(WPARAM, LPARAM lParam) {
+    const LRESULT result = Default();
+    if ((reinterpret_cast<const WINDOWPOS*>(lParam)->flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE)) {
+        LayoutPages();
     }
+    return result;
+}
+
+void CZoUiTab::OnLButtonDown(UINT, POINT) {
+    Default();
+    ShowPage(GetCurSel());
+}
+
+void CZoUiTab::OnKeyDown(UINT, UINT, UINT) {
+    Default();
+    ShowPage(GetCurSel());
+}
+
+LRESULT CZoUiTab::OnSelectionMessage(WPARAM, LPARAM) {
+    const LRESULT result = Default();
+    ShowPage(GetCurSel());
     return result;
 }

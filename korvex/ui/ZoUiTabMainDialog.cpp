@@ -18,6 +18,7 @@ CZoUiTab* FirstTab(HWND dialog) {
 IMPLEMENT_DYNAMIC(CZoUiTabMainDialog, CZoUiDialog)
 
 BEGIN_MESSAGE_MAP(CZoUiTabMainDialog, CZoUiDialog)
+    ON_PREVIEW_MESSAGE_EX(WM_COMMAND, OnPageCommand)
 END_MESSAGE_MAP()
 
 CZoUiTabMainDialog::CZoUiTabMainDialog(UINT nIDTemplate, CWnd* pParent, HINSTANCE hResource)
@@ -34,14 +35,11 @@ BOOL CZoUiTabMainDialog::PreTranslateMessage(MSG* pMsg) {
     return CZoUiBaseDialog::PreTranslateMessage(pMsg);
 }
 
-BOOL CZoUiTabMainDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
-    if (message == WM_COMMAND && lParam) {
-        const auto control = reinterpret_cast<HWND>(lParam);
-        const HWND holder = ::GetParent(control);
-        if (holder != m_hWnd && ::IsChild(m_hWnd, control)) {
-            *pResult = ::SendMessageW(holder, WM_COMMAND, wParam, lParam);
-            return TRUE;
-        }
-    }
-    return CZoUiDialog::OnWndMsg(message, wParam, lParam, pResult);
+bool CZoUiTabMainDialog::OnPageCommand(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    if (!lParam) return false;
+    const auto control = reinterpret_cast<HWND>(lParam);
+    const HWND holder = ::GetParent(control);
+    if (holder == m_hWnd || !::IsChild(m_hWnd, control)) return false;
+    *pResult = ::SendMessageW(holder, WM_COMMAND, wParam, lParam);
+    return true;
 }

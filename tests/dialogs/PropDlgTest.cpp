@@ -12,19 +12,19 @@
 #include <string>
 #include <vector>
 
+#include "framework/WindowText.h"
 #include "host/KxOwnership.h"
 #include "korvex/core/Documents.h"
 #include "korvex/core/HostJournal.h"
 #include "korvex/core/HostSeams.h"
 #include "module/DrawingFileLookup.h"
 #include "resources/resource.h"
-#include "tests/korvex_ui/PrivateSettingsRoot.h"
+#include "tests/support/DialogSettingsRoot.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/ModalSteps.h"
 #include "tests/support/PendingMessages.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/WindowText.h"
 
 namespace {
 
@@ -69,27 +69,27 @@ protected:
     }
 
     void store(const wchar_t* key, DWORD value) {
-        ASSERT_EQ(ERROR_SUCCESS, ::RegSetKeyValueW(HKEY_CURRENT_USER, (m_settings.path() + kSettingsKey).c_str(), key,
+        ASSERT_EQ(ERROR_SUCCESS, ::RegSetKeyValueW(HKEY_CURRENT_USER, (m_settings.key() + kSettingsKey).c_str(), key,
                                                    REG_DWORD, &value, sizeof value));
     }
     std::optional<DWORD> stored(const wchar_t* key) const {
         DWORD value = 0;
         DWORD size = sizeof value;
-        if (::RegGetValueW(HKEY_CURRENT_USER, (m_settings.path() + kSettingsKey).c_str(), key, RRF_RT_REG_DWORD,
-                           nullptr, &value, &size) != ERROR_SUCCESS) {
+        if (::RegGetValueW(HKEY_CURRENT_USER, (m_settings.key() + kSettingsKey).c_str(), key, RRF_RT_REG_DWORD, nullptr,
+                           &value, &size) != ERROR_SUCCESS) {
             return std::nullopt;
         }
         return value;
     }
 
-    PrivateSettingsRoot m_settings{L"PropDlg"};
+    kxtest::DialogSettingsRoot m_settings;
     kxtest::TempFolder m_folder;
     WIN32_FIND_DATAW m_fileFacts{};
     Kx::SummaryInfoPtr m_info;
 };
 
 std::wstring Text(const CWnd& page, int id) {
-    return kxtest::TextOf(::GetDlgItem(page.m_hWnd, id));
+    return AfxGetWindowText(::GetDlgItem(page.m_hWnd, id));
 }
 bool Checked(const CWnd& page, int id) {
     return ::IsDlgButtonChecked(page.m_hWnd, id) == BST_CHECKED;

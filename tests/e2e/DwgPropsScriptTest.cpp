@@ -28,7 +28,7 @@ protected:
     Json drawing(const std::wstring& name) { return Json::parse(kxtest::readBytes(m_folder.file(name))); }
 
     kxtest::TempFolder m_folder;
-    kxtest::SettingsRoot m_settings;
+    kxtest::SettingsRoot m_settings{L"e2e"};
 };
 
 // Summary page 1 (title 1023, comments 1027, hyperlink base 1028), Custom page 3 (Add 1079),

@@ -4,14 +4,18 @@
 #include <windows.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <algorithm>
 #include <string>
+#include <vector>
 #include "korvex/core/Utf8.h"
 #include "tests/e2e/RunKorvex.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::StartsWith;
 using Json = nlohmann::ordered_json;
 
 // The login name of the Windows account running the tests, which is the host's too.
@@ -41,7 +45,7 @@ protected:
     }
 
     kxtest::TempFolder m_folder;
-    kxtest::SettingsRoot m_settings;
+    kxtest::SettingsRoot m_settings{L"e2e"};
     const std::wstring m_binFolder = kxtest::programFolder();
     const std::string m_bin = korvex::toUtf8(m_binFolder);
 };
@@ -84,6 +88,35 @@ TEST_F(ModuleTest, ModuleCommandsRunByGlobalAndLocalName) {
     EXPECT_EQ(run.exitCode, 0u) << run.output;
     EXPECT_THAT(run.output, HasSubstr("Loaded e2e_locked_module.dll (commands: KXTESTRUN)."));
     EXPECT_EQ(marks(L"test-module-ran.txt"), "ran\nran\n");
+}
+
+// The lines of the output that begin with text.
+std::vector<std::string> linesStartingWith(const std::string& output, const std::string& text) {
+    std::vector<std::string> found;
+    std::size_t begin = 0;
+    while (begin < output.size()) {
+        const std::size_t end = std::min(output.find('\n', begin), output.size());
+        const std::string line = output.substr(begin, end - begin);
+        if (line.starts_with(text)) {
+            found.push_back(line);
+        }
+        begin = end + 1;
+    }
+    return found;
+}
+
+TEST_F(ModuleTest, HelpListsTheHostsCommandsAndEveryLoadedModulesOneLineEach) {
+    const kxtest::ProgramRun run = runScript("APPLOAD \"" + m_bin + "e2e_locked_module.dll\"\nHELP\nQUIT\n");
+    EXPECT_EQ(run.exitCode, 0u) << run.output;
+    for (const char* name : {"NEW", "OPEN <a file name>", "SAVE", "SAVEAS <a file name>", "CLOSE", "QUIT", "HELP",
+                             "APPLOAD <the path of a module>", "APPUNLOAD <the name of a loaded module>", "DRAWINGS",
+                             "SWITCH <a drawing number>"}) {
+        const std::vector<std::string> lines = linesStartingWith(run.output, std::string("  ") + name + " - ");
+        EXPECT_EQ(lines.size(), 1u) << name << "\n" << run.output;
+    }
+    EXPECT_THAT(linesStartingWith(run.output, "  DWGPROPS"), ElementsAre(HasSubstr(" - group KORX_DWGPROPS")));
+    EXPECT_THAT(linesStartingWith(run.output, "  KXTESTRUN"),
+                ElementsAre(StartsWith("  KXTESTRUN (also PROBELAUF) - group KXTEST")));
 }
 
 TEST_F(ModuleTest, ALockedModuleStaysLoadedUntilTheHostEnds) {

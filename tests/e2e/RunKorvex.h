@@ -1,6 +1,6 @@
 #pragma once
 #include <string>
-#include "tests/e2e/SettingsRoot.h"
+#include "tests/support/SettingsRoot.h"
 
 namespace kxtest {
 

@@ -24,7 +24,7 @@ protected:
         return kxtest::runKorvex(L"--script commands.scr", m_folder.path(), m_settings);
     }
     kxtest::TempFolder m_folder;
-    kxtest::SettingsRoot m_settings;
+    kxtest::SettingsRoot m_settings{L"e2e"};
 };
 
 TEST_F(ScriptTest, SavingASampleMovesItsUpdateDateOnAndKeepsEverythingElse) {

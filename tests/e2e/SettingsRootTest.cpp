@@ -40,8 +40,8 @@ protected:
 TEST_F(SettingsRootTest, DialogSettingsAreKeptUnderTheGivenRootAcrossRunsAndApartFromOthers) {
     // The test dialog's key below the host's own root: only a fault of the option writes it.
     RegDeleteTreeW(HKEY_CURRENT_USER, (std::wstring(kDefaultRoot) + L"\\" + kCounterDialog).c_str());
-    const kxtest::SettingsRoot first;
-    const kxtest::SettingsRoot second;
+    const kxtest::SettingsRoot first{L"e2e"};
+    const kxtest::SettingsRoot second{L"e2e"};
     for (int run = 0; run < 2; ++run) {
         const kxtest::ProgramRun counted = countOnce(first);
         ASSERT_EQ(counted.exitCode, 0u) << counted.output;
@@ -78,7 +78,7 @@ TEST_F(SettingsRootTest, AKeyThatCannotBeARootIsRefusedWithStatusTwo) {
                     HasSubstr("Usage: korvex [drawing] [--script FILE | --command LINE] [--settings-root KEY]"));
     }
     // The longest key that can be a root is one.
-    const kxtest::SettingsRoot settings;
+    const kxtest::SettingsRoot settings{L"e2e"};
     const std::wstring longest = settings.key() + L"\\" + std::wstring(254 - settings.key().size(), L'k');
     const kxtest::ProgramRun run =
         kxtest::runKorvexAsGiven(L"--script none.scr --settings-root " + longest, m_folder.path());

@@ -71,6 +71,10 @@ TEST_F(ListWindow, ItemTextOfAnyLengthComesBackWhole) {
     EXPECT_EQ(list.GetItemText(0, 0), L"first");
     EXPECT_EQ(list.GetItemText(0, 1), longText);
     EXPECT_EQ(list.GetItemText(5, 0), L"");
+    // Far beyond any first guess at a cell's length.
+    const std::wstring longerText(300000, L'y');
+    list.InsertItem(1, longerText);
+    EXPECT_EQ(list.GetItemText(1, 0), longerText);
 }
 
 TEST_F(ListWindow, ExtendedStyleIsReplacedWhole) {

@@ -19,7 +19,7 @@ TEST(MessageBoxPresenter, StringNumberGivesTextAndHelpContextAndTheMainWindowOwn
     ASSERT_EQ(recorder.m_requests.size(), 2u);
     const AfxMessageBoxRequest& byNumber = recorder.m_requests[0];
     EXPECT_EQ(byNumber.hWndOwner, mainWindow.hWnd());
-    EXPECT_EQ(byNumber.title, L"Framework Test");
+    EXPECT_EQ(byNumber.title, L"Window Test");  // the application's name, as the test main gives it
     EXPECT_EQ(byNumber.text, L"only in the program");
     EXPECT_EQ(byNumber.nType, static_cast<UINT>(MB_OKCANCEL | MB_ICONWARNING));
     EXPECT_EQ(byNumber.nHelpContext, static_cast<UINT>(IDS_FW_EXE_ONLY));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/Dialog.h"
+#include "framework/Edit.h"
 #include "tests/framework/FrameworkTestIds.h"
 
 namespace {
@@ -77,6 +78,47 @@ BEGIN_MESSAGE_MAP(ThrowingForm, BaseForm)
     ON_BN_CLICKED(IDC_FW_BUTTON, OnPress)
 END_MESSAGE_MAP()
 
+// Previews in a middle class: a derived handler does not hide them.
+class WatchingForm : public BaseForm {
+protected:
+    void OnAnyCommand(WPARAM wParam, LPARAM) { calls.push_back("saw " + std::to_string(LOWORD(wParam))); }
+    bool OnPrivateFirst(WPARAM wParam, LPARAM, LRESULT* pResult) {
+        if (wParam != 7) return false;
+        calls.push_back("took private");
+        *pResult = 99;
+        return true;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(WatchingForm, BaseForm)
+    ON_PREVIEW_MESSAGE(WM_COMMAND, OnAnyCommand)
+    ON_PREVIEW_MESSAGE_EX(kPrivateMessage, OnPrivateFirst)
+END_MESSAGE_MAP()
+
+class WatchedForm : public WatchingForm {
+protected:
+    void OnPress() { calls.push_back("derived press"); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(WatchedForm, WatchingForm)
+    ON_BN_CLICKED(IDC_FW_BUTTON, OnPress)
+END_MESSAGE_MAP()
+
+class WatchedEdit : public CEdit {
+public:
+    std::vector<std::wstring> seen;
+
+protected:
+    void OnSetTextPreview(WPARAM, LPARAM lParam) { seen.emplace_back(reinterpret_cast<const wchar_t*>(lParam)); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(WatchedEdit, CEdit)
+    ON_PREVIEW_MESSAGE(WM_SETTEXT, OnSetTextPreview)
+END_MESSAGE_MAP()
+
 LRESULT Click(CDialog& form, UINT code = BN_CLICKED) {
     return form.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_FW_BUTTON, code),
                             reinterpret_cast<LPARAM>(::GetDlgItem(form.m_hWnd, IDC_FW_BUTTON)));
@@ -132,6 +174,35 @@ TEST(MessageMap, WindowMessageHandlerRunsAndTheDefaultStillHappens) {
     form.ShowWindow(SW_HIDE);
     EXPECT_FALSE(form.IsWindowVisible());
     EXPECT_THAT(form.calls, ElementsAre("shown", "hidden"));
+}
+
+TEST(MessageMap, PreviewSeesEveryMatchingMessageBeforeItsHandlerAndPassesItOn) {
+    WatchedForm form;
+    ASSERT_TRUE(form.Create(IDD_FW_FORM));
+    form.calls.clear();  // the name edit's own notifications as it was made
+    Click(form);
+    // A command nobody handles is seen as well, whatever its control.
+    EXPECT_EQ(form.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_FW_FLAG, BN_CLICKED), 0), 0);
+    EXPECT_THAT(form.calls, ElementsAre("saw 203", "derived press", "saw 202"));
+}
+
+TEST(MessageMap, PreviewThatTakesAMessageEndsItsHandling) {
+    WatchedForm form;
+    ASSERT_TRUE(form.Create(IDD_FW_FORM));
+    form.calls.clear();
+    EXPECT_EQ(form.SendMessage(kPrivateMessage, 7), 99);
+    EXPECT_EQ(form.SendMessage(kPrivateMessage, 8), 9);
+    EXPECT_THAT(form.calls, ElementsAre("took private", "base private"));
+}
+
+TEST(MessageMap, PreviewOfAControlLeavesItsDefaultProcessing) {
+    BaseForm form;
+    ASSERT_TRUE(form.Create(IDD_FW_FORM));
+    WatchedEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD, RECT{0, 0, 80, 20}, &form, 900));
+    edit.SetWindowText(L"kept");
+    EXPECT_EQ(edit.GetWindowText(), L"kept");
+    EXPECT_THAT(edit.seen, ElementsAre(L"kept"));
 }
 
 TEST(MessageMap, ExceptionInAHandlerStopsAtTheDialogProcedure) {

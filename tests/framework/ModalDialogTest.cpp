@@ -8,6 +8,7 @@
 
 #include "framework/DataExchange.h"
 #include "framework/Edit.h"
+#include "framework/ModalHook.h"
 #include "tests/framework/FrameworkTestIds.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/ModalSteps.h"
@@ -20,8 +21,6 @@ using kxtest::PostKey;
 using kxtest::PumpPending;
 using kxtest::RunModal;
 using kxtest::TestMainWindow;
-
-using testing::ElementsAre;
 
 constexpr UINT kFinish = WM_APP + 1;
 
@@ -98,23 +97,29 @@ void PressInPage(Host& host, WPARAM key) {
     host.PostMessage(kFinish);
 }
 
-TEST(ModalLoop, EnterReachesTheControlThenThePageThenTheDialogBeforeTheDialogKeys) {
-    Host host;
-    EXPECT_EQ(RunModal(host, [&](CDialog&) { PressInPage(host, VK_RETURN); }), IDOK);
-    EXPECT_THAT(host.log, ElementsAre("control", "page", "host", "OnOK"));
-}
-
-TEST(ModalLoop, EnterTakenByThePageNeverReachesTheDialog) {
-    Host host;
-    host.m_page.consumeEnter = true;
-    EXPECT_EQ(RunModal(host, [&](CDialog&) { PressInPage(host, VK_RETURN); }), IDABORT);
-    EXPECT_THAT(host.log, ElementsAre("control", "page"));
-}
-
-TEST(ModalLoop, EscapeCancelsThroughTheDialogKeys) {
-    Host host;
-    EXPECT_EQ(RunModal(host, [&](CDialog&) { PressInPage(host, VK_ESCAPE); }), IDCANCEL);
-    EXPECT_THAT(host.log, ElementsAre("OnCancel"));
+TEST(ModalLoop, KeysInThePageGoThroughThePreTranslationChainBeforeTheDialogKeys) {
+    const struct Case {
+        const char* what;
+        WPARAM key;
+        bool pageTakesEnter;
+        INT_PTR result;
+        std::vector<std::string> log;
+    } cases[] = {
+        {"Enter reaches the control, then the page, then the dialog, before the dialog keys",
+         VK_RETURN,
+         false,
+         IDOK,
+         {"control", "page", "host", "OnOK"}},
+        {"Enter taken by the page never reaches the dialog", VK_RETURN, true, IDABORT, {"control", "page"}},
+        {"Escape cancels through the dialog keys", VK_ESCAPE, false, IDCANCEL, {"OnCancel"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Host host;
+        host.m_page.consumeEnter = c.pageTakesEnter;
+        EXPECT_EQ(RunModal(host, [&](CDialog&) { PressInPage(host, c.key); }), c.result);
+        EXPECT_EQ(host.log, c.log);
+    }
 }
 
 TEST(ModalLoop, OwnerIsDisabledWhileTheDialogRunsAndEnabledAfter) {
@@ -189,12 +194,13 @@ TEST(ModalLoop, ExceptionLeavingTheLoopStillEnablesTheOwnerAndDestroysTheDialog)
     TestMainWindow mainWindow;
     CDialog dialog(IDD_FW_FORM);
     HWND hWnd = nullptr;
-    EXPECT_THROW(RunModal(dialog,
-                          [&](CDialog& running) {
-                              hWnd = running.m_hWnd;
-                              throw std::runtime_error("step failed");
-                          }),
-                 std::runtime_error);
+    // Thrown inside the loop by the modal hook itself, which runs in the loop and not below
+    // the system's window code.
+    const CModalHookScope hook([&](CDialog& running) {
+        hWnd = running.m_hWnd;
+        throw std::runtime_error("inside the loop");
+    });
+    EXPECT_THROW(dialog.DoModal(), std::runtime_error);
     EXPECT_TRUE(::IsWindowEnabled(mainWindow.hWnd()));
     EXPECT_FALSE(::IsWindow(hWnd));
     EXPECT_FALSE(dialog.IsModalRunning());

@@ -1,13 +1,17 @@
 // The form check of custom-property names, and its agreement with what the user is told.
 #include <windows.h>
 #include <gmock/gmock.h>
+#include <cwctype>
 #include <memory>
 #include <set>
+#include <sstream>
+#include <string>
 #include "host/KxDbDatabaseSummaryInfo.h"
 #include "korvex/core/CustomKeyRule.h"
 #include "korvex/core/Documents.h"
 #include "resources/resource.h"
 #include "tests/support/HostTest.h"
+#include "tests/support/ResourceLibraryFiles.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -55,31 +59,31 @@ TEST_F(CustomKeyTest, WithSummaryInformationANameInItIsADuplicateInAnyLetterCase
     EXPECT_EQ(kxdbValidateCustomSummaryInfoKey(L"Cli:ent", info.get()), Kx::eInvalidNameCharacters);
 }
 
-// The name-error text of the resource library lists the refused characters to the user:
-// every printable ASCII character is refused exactly when that text lists it.
+// The name-error text of each resource library lists the refused characters to the user, each
+// standing alone between spaces: every printable ASCII character is refused exactly when the
+// text lists it.
 TEST_F(CustomKeyTest, TheUserIsToldExactlyTheRefusedCharacters) {
-    const HMODULE resources = LoadLibraryExW(L"vorlikRes.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    ASSERT_NE(resources, nullptr);
-    const wchar_t* text = nullptr;
-    const int length = LoadStringW(resources, IDS_NAME_ERROR_TEXT, reinterpret_cast<LPWSTR>(&text), 0);
-    ASSERT_GT(length, 0);
-    const std::wstring message(text, length);
-    FreeLibrary(resources);
-    const std::wstring before = L"any of these characters: ";
-    const std::size_t start = message.find(before);
-    const std::size_t end = message.find(L" or control characters");
-    ASSERT_NE(start, std::wstring::npos);
-    ASSERT_NE(end, std::wstring::npos);
-    std::set<wchar_t> listed;
-    for (wchar_t c : message.substr(start + before.size(), end - start - before.size())) {
-        if (c != L' ') {
-            listed.insert(c);
+    for (const kxtest::ResourceLibraryFile& file : kxtest::kResourceLibraryFiles) {
+        SCOPED_TRACE(file.language);
+        const HMODULE resources = LoadLibraryExW(file.path, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        ASSERT_NE(resources, nullptr);
+        const wchar_t* text = nullptr;
+        const int length = LoadStringW(resources, IDS_NAME_ERROR_TEXT, reinterpret_cast<LPWSTR>(&text), 0);
+        ASSERT_GT(length, 0);
+        const std::wstring message(text, length);
+        FreeLibrary(resources);
+        std::set<wchar_t> listed;
+        std::wistringstream words(message);
+        for (std::wstring word; words >> word;) {
+            if (word.size() == 1 && !std::iswalnum(word[0])) {
+                listed.insert(word[0]);
+            }
         }
-    }
-    for (wchar_t c = 0x21; c < 0x7F; ++c) {
-        const wchar_t name[] = {L'a', c, L'\0'};
-        EXPECT_EQ(kxdbValidateCustomSummaryInfoKey(name, nullptr) == Kx::eInvalidNameCharacters, listed.contains(c))
-            << "character " << static_cast<char>(c);
+        for (wchar_t c = 0x21; c < 0x7F; ++c) {
+            const wchar_t name[] = {L'a', c, L'\0'};
+            EXPECT_EQ(kxdbValidateCustomSummaryInfoKey(name, nullptr) == Kx::eInvalidNameCharacters, listed.contains(c))
+                << "character " << static_cast<char>(c);
+        }
     }
 }
 

@@ -2,10 +2,12 @@
 // index; the seams that make either call fail.
 #include <gmock/gmock.h>
 #include <memory>
+#include <source_location>
 #include "host/KxDbDatabaseSummaryInfo.h"
 #include "korvex/core/Documents.h"
 #include "korvex/core/HostJournal.h"
 #include "korvex/core/HostSeams.h"
+#include "tests/support/CallerTrace.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/HostTexts.h"
 #include "tests/support/TempFolder.h"
@@ -23,7 +25,9 @@ protected:
         ASSERT_TRUE(korvex::Documents::instance().open(kxtest::samplePath(L"custom-properties.dwg")));
         m_drawing = korvex::Documents::instance().working();
     }
-    std::unique_ptr<KxDbDatabaseSummaryInfo> summary() const {
+    std::unique_ptr<KxDbDatabaseSummaryInfo> summary(
+        std::source_location caller = std::source_location::current()) const {
+        const kxtest::CallerTrace trace(caller);
         KxDbDatabaseSummaryInfo* info = nullptr;
         EXPECT_EQ(kxdbGetSummaryInfo(m_drawing, info), Kx::eOk);
         return std::unique_ptr<KxDbDatabaseSummaryInfo>(info);

@@ -4,10 +4,12 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <source_location>
 
 #include "host/KxUiDialog.h"
-#include "tests/korvex_ui/KxUiTestIds.h"
+#include "tests/support/CallerTrace.h"
 #include "tests/support/ModalSteps.h"
+#include "tests/support/SampleDialogIds.h"
 
 namespace {
 
@@ -50,7 +52,9 @@ struct Expected {
     int left, top, right, bottom;  // change of each edge
 };
 
-void ExpectMoved(const AnchoredDialog& dialog, const std::vector<Expected>& table) {
+void ExpectMoved(const AnchoredDialog& dialog, const std::vector<Expected>& table,
+                 std::source_location caller = std::source_location::current()) {
+    const kxtest::CallerTrace trace(caller);
     for (const Expected& e : table) {
         const RECT before = dialog.initial.at(e.id);
         const RECT now = dialog.Place(e.id);

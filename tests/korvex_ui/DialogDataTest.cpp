@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "host/KxUiDialog.h"
-#include "tests/korvex_ui/KxUiTestIds.h"
-#include "tests/korvex_ui/PrivateSettingsRoot.h"
+#include "tests/support/DialogSettingsRoot.h"
 #include "tests/support/ModalSteps.h"
+#include "tests/support/SampleDialogIds.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ SIZE WindowSize(HWND window) {
 }
 
 TEST(DialogData, IsKeptAcrossOpeningsAsDwordValuesUnderTheDialogName) {
-    PrivateSettingsRoot root(L"AcrossOpenings");
+    kxtest::DialogSettingsRoot root;
     NamedDialog first(L"Sample");
     RunSteps(first, {[&] {
                  EXPECT_TRUE(first.SetDialogData(L"ActiveTab", 3));
@@ -45,21 +45,21 @@ TEST(DialogData, IsKeptAcrossOpeningsAsDwordValuesUnderTheDialogName) {
     // The host's settings layout: HKCU\<root>\<dialog name>, one REG_DWORD per key.
     DWORD stored = 0;
     DWORD size = sizeof(stored);
-    EXPECT_EQ(::RegGetValueW(HKEY_CURRENT_USER, (root.path() + L"\\Sample").c_str(), L"ActiveTab", RRF_RT_REG_DWORD,
+    EXPECT_EQ(::RegGetValueW(HKEY_CURRENT_USER, (root.key() + L"\\Sample").c_str(), L"ActiveTab", RRF_RT_REG_DWORD,
                              nullptr, &stored, &size),
               ERROR_SUCCESS);
     EXPECT_EQ(stored, 3u);
 }
 
 TEST(DialogData, GetLeavesTheValueUntouchedWhenNothingIsStored) {
-    PrivateSettingsRoot root(L"Untouched");
+    kxtest::DialogSettingsRoot root;
     NamedDialog dialog(L"Sample");
     DWORD value = 42;
     EXPECT_FALSE(dialog.GetDialogData(L"Never", value));
     EXPECT_EQ(value, 42u);
 
     // A value of another type under the key is not a stored setting either.
-    const std::wstring key = root.path() + L"\\Sample";
+    const std::wstring key = root.key() + L"\\Sample";
     const wchar_t text[] = L"7";
     ASSERT_EQ(::RegSetKeyValueW(HKEY_CURRENT_USER, key.c_str(), L"Text", REG_SZ, text, sizeof(text)), ERROR_SUCCESS);
     EXPECT_FALSE(dialog.GetDialogData(L"Text", value));
@@ -67,14 +67,14 @@ TEST(DialogData, GetLeavesTheValueUntouchedWhenNothingIsStored) {
 }
 
 TEST(DialogData, IsApartBetweenRootsAndBetweenDialogNames) {
-    PrivateSettingsRoot first(L"RootA");
+    kxtest::DialogSettingsRoot first;
     NamedDialog sample(L"Sample");
     NamedDialog other(L"Other");
     ASSERT_TRUE(sample.SetDialogData(L"Key", 1));
     DWORD value = 0;
     EXPECT_FALSE(other.GetDialogData(L"Key", value));
     {
-        PrivateSettingsRoot second(L"RootB");
+        kxtest::DialogSettingsRoot second;
         EXPECT_FALSE(sample.GetDialogData(L"Key", value));
         ASSERT_TRUE(sample.SetDialogData(L"Key", 2));
         EXPECT_TRUE(sample.GetDialogData(L"Key", value));
@@ -85,7 +85,7 @@ TEST(DialogData, IsApartBetweenRootsAndBetweenDialogNames) {
 }
 
 TEST(DialogData, NeedsAPlainDialogName) {
-    PrivateSettingsRoot root(L"Names");
+    kxtest::DialogSettingsRoot root;
     for (const wchar_t* name : {L"", L"Outer\\Inner"}) {
         NamedDialog dialog(name);
         DWORD value = 5;
@@ -94,11 +94,11 @@ TEST(DialogData, NeedsAPlainDialogName) {
         EXPECT_EQ(value, 5u);
     }
     HKEY key = nullptr;
-    EXPECT_NE(::RegOpenKeyExW(HKEY_CURRENT_USER, (root.path() + L"\\Outer").c_str(), 0, KEY_READ, &key), ERROR_SUCCESS);
+    EXPECT_NE(::RegOpenKeyExW(HKEY_CURRENT_USER, (root.key() + L"\\Outer").c_str(), 0, KEY_READ, &key), ERROR_SUCCESS);
 }
 
 TEST(DialogData, AResizableDialogOpensAtItsLastSizeNeverBelowItsTemplate) {
-    PrivateSettingsRoot root(L"WindowSize");
+    kxtest::DialogSettingsRoot root;
     SIZE templateSize{};
     SIZE resized{};
     NamedDialog first(L"Sized");

@@ -2,16 +2,22 @@
 // messages its parent hears, in their order, for edits committed and cancelled.
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <new>
+#include <optional>
 #include <string>
 #include <vector>
+#include <source_location>
 
 #include "framework/DataExchange.h"
+#include "framework/WindowText.h"
 #include "host/KxUiDialog.h"
 #include "host/KxUiEditListCtrl.h"
-#include "tests/korvex_ui/KxUiTestIds.h"
+#include "korvex/ui/UiSeams.h"
+#include "tests/support/CallerTrace.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/ModalSteps.h"
-#include "tests/support/WindowText.h"
+#include "tests/support/SampleDialogIds.h"
 
 namespace {
 
@@ -19,7 +25,6 @@ using kxtest::HoldKeys;
 using kxtest::PostKey;
 using kxtest::PostText;
 using kxtest::RunSteps;
-using kxtest::TextOf;
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -53,6 +58,7 @@ public:
     std::vector<Heard> heard;
     bool parentStoresText = true;  // as a page that checks names before it keeps them
     LRESULT endAnswer = 0;
+    std::function<void()> whileHearingBegin;  // what the parent does as it hears an edit begin
 
     void DoDataExchange(CDataExchange* pDX) override {
         CKxUiDialog::DoDataExchange(pDX);
@@ -82,6 +88,7 @@ public:
     LRESULT OnBeginCellEdit(WPARAM wParam, LPARAM lParam) {
         EXPECT_EQ(wParam, static_cast<WPARAM>(IDC_KT_LIST));
         heard.push_back(FromRecord("cell edit", lParam));
+        if (whileHearingBegin) whileHearingBegin();
         return reinterpret_cast<const NMLVDISPINFOW*>(lParam)->item.iSubItem == 1 ? -1 : 0;
     }
     void OnBeginLabelEdit(NMHDR* header, LRESULT* result) {
@@ -117,7 +124,9 @@ BEGIN_MESSAGE_MAP(ListDialog, CKxUiDialog)
 END_MESSAGE_MAP()
 
 // The editor lies over the cell it edits.
-void ExpectEditorOver(const ListDialog& dialog, int row, int column) {
+void ExpectEditorOver(const ListDialog& dialog, int row, int column,
+                      std::source_location caller = std::source_location::current()) {
+    const kxtest::CallerTrace trace(caller);
     const HWND editor = dialog.m_list.GetCellEditor();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(::GetFocus(), editor);
@@ -140,7 +149,7 @@ TEST(EditList, TheKeyboardAloneEditsBothColumnsEnterCommitsEscapeCancels) {
                          },
                          [&] {
                              ExpectEditorOver(dialog, 1, 0);
-                             EXPECT_EQ(TextOf(dialog.m_list.GetCellEditor()), L"beta");
+                             EXPECT_EQ(AfxGetWindowText(dialog.m_list.GetCellEditor()), L"beta");
                              ::SetWindowTextW(dialog.m_list.GetCellEditor(), L"");
                              PostText(dialog.m_list.GetCellEditor(), L"Beta 2");
                              PostKey(dialog.m_list.GetCellEditor(), VK_TAB);  // on to the value of the same row
@@ -324,6 +333,103 @@ TEST(EditList, NoCellNoEdit) {
                           EXPECT_THAT(dialog.heard, IsEmpty());
                           dialog.EndDialog(IDOK);
                       }});
+}
+
+// Refuses every edit control that this thread tries to create while it lives.
+class EditWindowsRefused {
+public:
+    EditWindowsRefused() : m_hook(::SetWindowsHookExW(WH_CBT, &Refuse, nullptr, ::GetCurrentThreadId())) {
+        EXPECT_NE(m_hook, nullptr);
+    }
+    ~EditWindowsRefused() { ::UnhookWindowsHookEx(m_hook); }
+    EditWindowsRefused(const EditWindowsRefused&) = delete;
+    EditWindowsRefused& operator=(const EditWindowsRefused&) = delete;
+
+private:
+    static LRESULT CALLBACK Refuse(int code, WPARAM wParam, LPARAM lParam) {
+        if (code == HCBT_CREATEWND) {
+            wchar_t windowClass[16] = L"";
+            ::GetClassNameW(reinterpret_cast<HWND>(wParam), windowClass, 16);
+            if (::lstrcmpiW(windowClass, L"EDIT") == 0) return 1;
+        }
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    HHOOK m_hook;
+};
+
+// The editor's failure switch, off again however the test ends.
+struct EditorFailing {
+    ~EditorFailing() { korvex::ui::seams::failCellEditor(korvex::ui::seams::CellEditorFailure::none); }
+};
+
+TEST(EditList, AnEditThatBeganEndsWithoutATextWhenTheEditorFailsAndTheFailureGoesOnAfterwards) {
+    using korvex::ui::seams::CellEditorFailure;
+    enum class Way { Opening, EndCellEdit, EnterKey };
+    const struct Case {
+        const char* what;
+        Way way;
+        CellEditorFailure failure;
+    } cases[] = {
+        {"the editor's window cannot be made", Way::Opening, CellEditorFailure::none},
+        {"no memory to open the editor", Way::Opening, CellEditorFailure::opening},
+        {"no memory to commit, asked by the caller", Way::EndCellEdit, CellEditorFailure::ending},
+        {"no memory to commit, asked by Enter (the window procedure stops it)", Way::EnterKey,
+         CellEditorFailure::ending},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const EditorFailing failing;
+        ListDialog dialog;
+        RunSteps(dialog, {[&] {
+                              if (c.way == Way::Opening) {
+                                  korvex::ui::seams::failCellEditor(c.failure);
+                                  std::optional<EditWindowsRefused> refused;
+                                  if (c.failure == CellEditorFailure::none) refused.emplace();
+                                  if (c.failure == CellEditorFailure::none) {
+                                      EXPECT_FALSE(dialog.m_list.EditCell(1, 0));
+                                  } else {
+                                      EXPECT_THROW(dialog.m_list.EditCell(1, 0), std::bad_alloc);
+                                  }
+                                  return;
+                              }
+                              ASSERT_TRUE(dialog.m_list.EditCell(1, 0));
+                              ::SetWindowTextW(dialog.m_list.GetCellEditor(), L"typed");
+                              korvex::ui::seams::failCellEditor(c.failure);
+                              if (c.way == Way::EndCellEdit) {
+                                  EXPECT_THROW(dialog.m_list.EndCellEdit(TRUE), std::bad_alloc);
+                              } else {
+                                  PostKey(dialog.m_list.GetCellEditor(), VK_RETURN);
+                              }
+                          },
+                          [&] {
+                              EXPECT_FALSE(dialog.m_list.IsEditing());
+                              EXPECT_EQ(::FindWindowExW(dialog.m_list.m_hWnd, nullptr, L"Edit", nullptr), nullptr);
+                              EXPECT_EQ(dialog.Cell(1, 0), L"beta");
+                              EXPECT_THAT(dialog.heard,
+                                          ElementsAre(Heard{"cell edit", 1, 0, L"beta"}, Heard{"begin", 1, 0, L"beta"},
+                                                      Heard{"end", 1, 0, kNoText}));
+                              dialog.EndDialog(IDOK);
+                          }});
+    }
+}
+
+TEST(EditList, TheParentCannotOpenAnotherEditWhileItHearsOfOneBeginning) {
+    ListDialog dialog;
+    BOOL nestedOpened = TRUE;
+    dialog.whileHearingBegin = [&] {
+        dialog.whileHearingBegin = nullptr;
+        nestedOpened = dialog.m_list.EditCell(2, 1);
+    };
+    RunSteps(dialog, {[&] {
+                 ASSERT_TRUE(dialog.m_list.EditCell(1, 0));
+                 EXPECT_FALSE(nestedOpened);
+                 ExpectEditorOver(dialog, 1, 0);
+                 dialog.m_list.EndCellEdit(FALSE);
+                 EXPECT_EQ(::FindWindowExW(dialog.m_list.m_hWnd, nullptr, L"Edit", nullptr), nullptr);
+                 EXPECT_THAT(dialog.heard, ElementsAre(Heard{"cell edit", 1, 0, L"beta"}, Heard{"begin", 1, 0, L"beta"},
+                                                       Heard{"end", 1, 0, kNoText}));
+                 dialog.EndDialog(IDOK);
+             }});
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "host/KxUiStringExp.h"
-#include "tests/korvex_ui/KxUiTestIds.h"
+#include "tests/support/SampleDialogIds.h"
 
 namespace {
 

@@ -9,17 +9,18 @@
 #include <vector>
 
 #include "framework/MessageBoxRecorder.h"
-#include "tests/korvex_ui/KxUiTestIds.h"
-#include "tests/korvex_ui/PrivateSettingsRoot.h"
-#include "tests/korvex_ui/TabbedSample.h"
+#include "tests/support/DialogSettingsRoot.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/ModalSteps.h"
+#include "tests/support/SampleDialogIds.h"
+#include "tests/support/TabbedSample.h"
 
 namespace {
 
 using kxtest::HoldKeys;
 using kxtest::PostKey;
 using kxtest::RunSteps;
+using kxtest::TabbedSample;
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -46,7 +47,7 @@ RECT DisplayArea(const CZoUiTab& tab) {
 
 class Tabs : public testing::Test {
 protected:
-    PrivateSettingsRoot root{L"Tabs"};
+    kxtest::DialogSettingsRoot root;
     TabbedSample dialog;
 };
 

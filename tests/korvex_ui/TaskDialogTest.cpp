@@ -6,19 +6,18 @@
 #include <vector>
 
 #include "framework/WinThread.h"
+#include "framework/WindowText.h"
 #include "host/KxStandardTaskDialog.h"
 #include "host/KxUiDialog.h"
 #include "host/KxUiTaskDialogRecorder.h"
-#include "tests/korvex_ui/KxUiTestIds.h"
 #include "tests/support/ModalSteps.h"
+#include "tests/support/SampleDialogIds.h"
 #include "tests/support/TestMainWindow.h"
-#include "tests/support/WindowText.h"
 
 namespace {
 
 using kxtest::RunSteps;
 using kxtest::TestMainWindow;
-using kxtest::TextOf;
 
 using Show = int (*)(const wchar_t*, const wchar_t*, CWnd*);
 
@@ -65,13 +64,13 @@ Seen* g_seen = nullptr;
 const wchar_t kTitle[] = L"Task Dialog Title";
 
 BOOL CALLBACK CollectText(HWND child, LPARAM) {
-    const std::wstring text = TextOf(child);
+    const std::wstring text = AfxGetWindowText(child);
     if (!text.empty()) g_seen->texts.push_back(text);
     return TRUE;
 }
 
 BOOL CALLBACK FindTaskDialog(HWND window, LPARAM) {
-    if (!::IsWindowVisible(window) || TextOf(window) != kTitle) return TRUE;
+    if (!::IsWindowVisible(window) || AfxGetWindowText(window) != kTitle) return TRUE;
     g_seen->found = true;
     g_seen->owner = ::GetWindow(window, GW_OWNER);
     g_seen->ownerEnabled = g_seen->owner && ::IsWindowEnabled(g_seen->owner);

@@ -1,15 +1,19 @@
 // A thousand loads and unloads leave nothing behind: no registration, no resource-search
-// entry, no mapped library, nothing unreleased in the host's ownership account (which the
-// host fixture checks at the end of every test).
+// entry, no mapped library, no memory that each cycle keeps, nothing unreleased in the host's
+// ownership account (which the host fixture checks at the end of every test).
 #include <windows.h>
 #include <gtest/gtest.h>
+#include <cstddef>
+#include <source_location>
 #include <string>
 #include <vector>
 #include "korvex/core/Applications.h"
+#include "tests/module/CommittedMemory.h"
 #include "tests/module/HostState.h"
 #include "tests/module/MappedFiles.h"
 #include "tests/module/ModuleUnderTest.h"
 #include "tests/module/ProgramFolder.h"
+#include "tests/support/CallerTrace.h"
 #include "tests/support/HostTest.h"
 
 namespace {
@@ -17,8 +21,12 @@ namespace {
 using namespace testing_support;
 
 constexpr int kCycles = 1000;
+// Allocators round and keep a little; a runtime or module that keeps what it made at each
+// load shows tens of kilobytes a cycle.
+constexpr std::size_t kMostBytesKeptPerCycle = 1024;
 
-void expectNothingLeft() {
+void expectNothingLeft(std::source_location caller = std::source_location::current()) {
+    const kxtest::CallerTrace trace(caller);
     EXPECT_EQ(registrations(), kNothingRegistered);
     EXPECT_EQ(mappedFilesNamed(L"vorlikRes.dll"), std::vector<std::wstring>{});
 }
@@ -39,7 +47,16 @@ protected:
     void SetUp() override {
         HostTest::SetUp();
         ASSERT_EQ(registrations(), kNothingRegistered);
+        ASSERT_NE(m_hostDialogs, nullptr);
     }
+    void TearDown() override {
+        FreeLibrary(m_hostDialogs);
+        HostTest::TearDown();
+    }
+
+    // The host's dialog framework, which the module's dialogs use, stays loaded in the host
+    // for its whole run: only what the module itself keeps counts here.
+    const HMODULE m_hostDialogs = LoadLibraryW(L"kxui.dll");
 };
 
 TEST_F(ModuleCycles, MessagesToOneMappedModule) {
@@ -53,18 +70,32 @@ TEST_F(ModuleCycles, MessagesToOneMappedModule) {
     expectNothingLeft();
 }
 
+// Maps, loads, unloads and frees the module; false when any step failed.
+bool mapLoadUnloadAndFree() {
+    ModuleUnderTest module(programFolder());
+    return module.loaded() && loadAndUnload(module);
+}
+
 TEST_F(ModuleCycles, ModuleMappedAndFreedEachTime) {
-    int refused = 0;
-    for (int cycle = 0; cycle < kCycles; ++cycle) {
-        ModuleUnderTest module(programFolder());
-        ASSERT_TRUE(module.loaded());
-        refused += !loadAndUnload(module);
+    // The first cycles make what the host and the process keep once (heap segments, lists
+    // that grow to their working size); only what comes after counts.
+    for (int cycle = 0; cycle < 10; ++cycle) {
+        ASSERT_TRUE(mapLoadUnloadAndFree());
     }
-    EXPECT_EQ(refused, 0);
+    const std::size_t committedBefore = committedPrivateBytes();
+    int failed = 0;
+    for (int cycle = 0; cycle < kCycles; ++cycle) {
+        failed += !mapLoadUnloadAndFree();
+    }
+    const std::size_t committedAfter = committedPrivateBytes();
+    EXPECT_EQ(failed, 0);
     expectNothingLeft();
     HMODULE stillLoaded = nullptr;
     EXPECT_FALSE(GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT, L"vorlik.dll", &stillLoaded));
     EXPECT_EQ(mappedFilesNamed(L"vorlik.dll"), std::vector<std::wstring>{});
+    const std::size_t grown = committedAfter > committedBefore ? committedAfter - committedBefore : 0;
+    EXPECT_LE(grown / kCycles, kMostBytesKeptPerCycle) << "committed private memory " << committedBefore << " -> "
+                                                       << committedAfter << " bytes over " << kCycles << " cycles";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Every format string of the built vorlikRes.dll fits the arguments its caller gives. The
+// Every format string of the built vorlikRes.dll and of each translation fits the arguments its caller gives. The
 // framework shows a string that does not fit as the empty text, so a translation that breaks
 // one fails here, not in front of a user.
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include "resources/resource.h"
 #include "tests/module/DataLibrary.h"
 #include "tests/module/ProgramFolder.h"
+#include "tests/support/ResourceLibraryFiles.h"
 
 namespace {
 
@@ -29,9 +30,11 @@ const std::vector<FormatUse> kFormatUses = {
     {IDS_TIME_MINS, {Kind::Int32}},                     // minutes
 };
 
-TEST(ResourceFormatStrings, EveryFormatStringFitsItsCallersArguments) {
+class ResourceFormatStrings : public testing::TestWithParam<kxtest::ResourceLibraryFile> {};
+
+TEST_P(ResourceFormatStrings, EveryFormatStringFitsItsCallersArguments) {
     const vorlik::LibraryHandle library =
-        testing_support::loadDataLibrary(testing_support::programFolder() + L"vorlikRes.dll");
+        testing_support::loadDataLibrary(testing_support::programFolder() + GetParam().path);
     ASSERT_NE(library.get(), nullptr);
     for (const FormatUse& use : kFormatUses) {
         const std::wstring format = AfxLoadStringFrom(library.get(), use.id);
@@ -40,5 +43,8 @@ TEST(ResourceFormatStrings, EveryFormatStringFitsItsCallersArguments) {
             << "string " << use.id << ": " << testing::PrintToString(format);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Libraries, ResourceFormatStrings, testing::ValuesIn(kxtest::kResourceLibraryFiles),
+                         kxtest::languageOf);
 
 }  // namespace

@@ -1,22 +1,25 @@
-// The dialog templates and strings of the built vorlikRes.dll, loaded as the module loads it
-// (data and image resources only): every control the module binds is there with the right
-// kind, fields have labels with mnemonics, the tab order follows reading order.
+// The dialog templates and strings of the built vorlikRes.dll and of each translation, loaded
+// as the module loads them (data and image resources only): every control the module binds is
+// there with the right kind, fields have labels with mnemonics, the tab order follows reading
+// order, every label and button shows its whole text, and so does every label the module
+// fills. A translation keeps the controls of the English layouts.
 #include <windows.h>
 #include <commctrl.h>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cwctype>
+#include <ostream>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
+#include "framework/WindowText.h"
 #include "resources/resource.h"
 #include "tests/module/DataLibrary.h"
 #include "tests/module/ProgramFolder.h"
-#include "tests/support/WindowText.h"
+#include "tests/support/ResourceLibraryFiles.h"
 
 namespace {
-
-using kxtest::TextOf;
 
 enum class Kind { Static, Edit, PushButton, CheckBox, ListView, TabControl, Any };
 
@@ -128,11 +131,56 @@ std::vector<HWND> childrenInZOrder(HWND dialog) {
     return children;
 }
 
+// The box the control's own font gives text drawn as format says, in a box width wide: one
+// line grows to the right, a wrapped text downwards. Mnemonic marks are left out unless the
+// format says DT_NOPREFIX.
+RECT textExtent(HWND control, const std::wstring& text, UINT format, LONG width = 0) {
+    HDC dc = GetDC(control);
+    const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    RECT extent{0, 0, width, 0};
+    DrawTextW(dc, text.c_str(), -1, &extent, DT_CALCRECT | format);
+    SelectObject(dc, previous);
+    ReleaseDC(control, dc);
+    return extent;
+}
+
+// A control as a layout defines it, apart from where it is and what it says.
+struct ControlShape {
+    int id;
+    std::wstring className;
+    LONG_PTR style;
+    LONG_PTR extendedStyle;
+    bool operator==(const ControlShape&) const = default;
+};
+
+void PrintTo(const ControlShape& shape, std::ostream* out) {
+    *out << "{id " << shape.id << ", " << testing::PrintToString(shape.className) << ", style 0x" << std::hex
+         << shape.style << ", extended 0x" << shape.extendedStyle << std::dec << "}";
+}
+
+// What a control draws beside its text: the box of a check box, the frame of a button or a
+// group box (whose caption is inset from its left edge).
+LONG decorationWidth(HWND control) {
+    if (!sameClass(control, L"Button")) {
+        return 0;
+    }
+    const LONG_PTR buttonType = GetWindowLongPtrW(control, GWL_STYLE) & BS_TYPEMASK;
+    const int edges = 2 * GetSystemMetrics(SM_CXEDGE);
+    if (buttonType == BS_AUTOCHECKBOX || buttonType == BS_CHECKBOX) {
+        return GetSystemMetrics(SM_CXMENUCHECK) + edges;
+    }
+    if (buttonType == BS_GROUPBOX) {
+        return 4 * edges;
+    }
+    return edges;
+}
+
 INT_PTR CALLBACK quietDialogProc(HWND, UINT, WPARAM, LPARAM) {
     return FALSE;
 }
 
-class ResourceTemplates : public ::testing::Test {
+// Dialogs made straight from the data-file handles of resource libraries, destroyed at the end.
+class TemplateDialogs : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES};
@@ -140,7 +188,6 @@ protected:
     }
 
     void SetUp() override {
-        ASSERT_NE(m_library.get(), nullptr);
         m_parent = CreateWindowExW(0, L"Static", L"", WS_POPUP, 0, 0, 600, 600, nullptr, nullptr, nullptr, nullptr);
         ASSERT_NE(m_parent, nullptr);
     }
@@ -152,23 +199,34 @@ protected:
         DestroyWindow(m_parent);
     }
 
-    // A dialog made straight from the data-file handle of the library.
-    HWND create(int templateId, bool child) {
-        HWND dialog = CreateDialogParamW(m_library.get(), MAKEINTRESOURCEW(templateId), child ? m_parent : nullptr,
-                                         quietDialogProc, 0);
+    HWND create(HMODULE library, int templateId, bool child) {
+        HWND dialog =
+            CreateDialogParamW(library, MAKEINTRESOURCEW(templateId), child ? m_parent : nullptr, quietDialogProc, 0);
         if (dialog != nullptr) {
             m_dialogs.push_back(dialog);
         }
         return dialog;
     }
 
-    const vorlik::LibraryHandle m_library =
-        testing_support::loadDataLibrary(testing_support::programFolder() + L"vorlikRes.dll");
     HWND m_parent = nullptr;
     std::vector<HWND> m_dialogs;
 };
 
-TEST_F(ResourceTemplates, EveryTemplateHoldsTheControlsTheModuleBinds) {
+// The same for each built library in turn.
+class ResourceTemplates : public TemplateDialogs, public testing::WithParamInterface<kxtest::ResourceLibraryFile> {
+protected:
+    void SetUp() override {
+        ASSERT_NE(m_library.get(), nullptr);
+        TemplateDialogs::SetUp();
+    }
+
+    HWND create(int templateId, bool child) { return TemplateDialogs::create(m_library.get(), templateId, child); }
+
+    const vorlik::LibraryHandle m_library =
+        testing_support::loadDataLibrary(testing_support::programFolder() + GetParam().path);
+};
+
+TEST_P(ResourceTemplates, EveryTemplateHoldsTheControlsTheModuleBinds) {
     for (const ExpectedTemplate& expected : kTemplates) {
         SCOPED_TRACE("template " + std::to_string(expected.id));
         HWND dialog = create(expected.id, expected.child);
@@ -182,7 +240,7 @@ TEST_F(ResourceTemplates, EveryTemplateHoldsTheControlsTheModuleBinds) {
     }
 }
 
-TEST_F(ResourceTemplates, EveryFieldHasALabelWithAMnemonicJustBeforeIt) {
+TEST_P(ResourceTemplates, EveryFieldHasALabelWithAMnemonicJustBeforeIt) {
     for (const ExpectedTemplate& expected : kTemplates) {
         SCOPED_TRACE("template " + std::to_string(expected.id));
         HWND dialog = create(expected.id, expected.child);
@@ -196,13 +254,13 @@ TEST_F(ResourceTemplates, EveryFieldHasALabelWithAMnemonicJustBeforeIt) {
             SCOPED_TRACE("field " + std::to_string(GetDlgCtrlID(children[i])));
             ASSERT_GT(i, 0u);
             EXPECT_TRUE(sameClass(children[i - 1], L"Static"));
-            EXPECT_NE(mnemonic(TextOf(children[i - 1])), 0);
+            EXPECT_NE(mnemonic(AfxGetWindowText(children[i - 1])), 0);
         }
     }
 }
 
 // Within the properties dialog a page's mnemonics share the keyboard with the dialog's buttons.
-TEST_F(ResourceTemplates, MnemonicsAreUniqueWithinWhatIsShownTogether) {
+TEST_P(ResourceTemplates, MnemonicsAreUniqueWithinWhatIsShownTogether) {
     const std::vector<std::vector<int>> shownTogether = {{IDD_PROPERTIES, IDD_GENERAL_TAB},
                                                          {IDD_PROPERTIES, IDD_SUMMARY_TAB},
                                                          {IDD_PROPERTIES, IDD_STATISTICS_TAB},
@@ -215,7 +273,7 @@ TEST_F(ResourceTemplates, MnemonicsAreUniqueWithinWhatIsShownTogether) {
             HWND dialog = create(templateId, child);
             ASSERT_NE(dialog, nullptr);
             for (HWND control : childrenInZOrder(dialog)) {
-                if (const wchar_t letter = mnemonic(TextOf(control))) {
+                if (const wchar_t letter = mnemonic(AfxGetWindowText(control))) {
                     letters.insert(letter);
                 }
             }
@@ -227,7 +285,7 @@ TEST_F(ResourceTemplates, MnemonicsAreUniqueWithinWhatIsShownTogether) {
     }
 }
 
-TEST_F(ResourceTemplates, TabOrderFollowsReadingOrder) {
+TEST_P(ResourceTemplates, TabOrderFollowsReadingOrder) {
     constexpr LONG kSameRow = 4;  // pixels: controls of one row may differ a little in height
     for (const ExpectedTemplate& expected : kTemplates) {
         SCOPED_TRACE("template " + std::to_string(expected.id));
@@ -251,13 +309,32 @@ TEST_F(ResourceTemplates, TabOrderFollowsReadingOrder) {
     }
 }
 
-TEST_F(ResourceTemplates, PropertiesDialogIsResizable) {
+// A translation's longer texts need wider controls: none may be cut off.
+TEST_P(ResourceTemplates, EveryLabelAndButtonShowsItsWholeText) {
+    for (const ExpectedTemplate& expected : kTemplates) {
+        SCOPED_TRACE("template " + std::to_string(expected.id));
+        HWND dialog = create(expected.id, expected.child);
+        ASSERT_NE(dialog, nullptr);
+        for (HWND control : childrenInZOrder(dialog)) {
+            const std::wstring text = AfxGetWindowText(control);
+            if (text.empty()) {
+                continue;
+            }
+            RECT client{};
+            GetClientRect(control, &client);
+            EXPECT_LE(textExtent(control, text, DT_SINGLELINE).right + decorationWidth(control), client.right)
+                << testing::PrintToString(text);
+        }
+    }
+}
+
+TEST_P(ResourceTemplates, PropertiesDialogIsResizable) {
     HWND dialog = create(IDD_PROPERTIES, false);
     ASSERT_NE(dialog, nullptr);
     EXPECT_NE(GetWindowLongPtrW(dialog, GWL_STYLE) & WS_THICKFRAME, 0);
 }
 
-TEST_F(ResourceTemplates, AddDialogStartsWithTheNameAndConfirmsWithOk) {
+TEST_P(ResourceTemplates, AddDialogStartsWithTheNameAndConfirmsWithOk) {
     HWND dialog = create(IDD_ADD_CUSTOM_PROPERTY, false);
     ASSERT_NE(dialog, nullptr);
     HWND first = GetNextDlgTabItem(dialog, nullptr, FALSE);
@@ -268,7 +345,7 @@ TEST_F(ResourceTemplates, AddDialogStartsWithTheNameAndConfirmsWithOk) {
     EXPECT_EQ(LOWORD(defaultButton), IDOK);
 }
 
-TEST_F(ResourceTemplates, EveryStringTheModuleUsesLoadsFromTheDataHandle) {
+TEST_P(ResourceTemplates, EveryStringTheModuleUsesLoadsFromTheDataHandle) {
     std::vector<int> ids = {IDS_DWGPROPS_LOCAL_NAME};
     for (int id = IDS_COMMIT_FAILED; id <= IDS_NAME_ERROR_TEXT; ++id) {
         ids.push_back(id);
@@ -280,6 +357,68 @@ TEST_F(ResourceTemplates, EveryStringTheModuleUsesLoadsFromTheDataHandle) {
     wchar_t nameRules[512] = {};
     LoadStringW(m_library.get(), IDS_NAME_ERROR_TEXT, nameRules, 512);
     EXPECT_NE(std::wstring(nameRules).find(L'"'), std::wstring::npos) << "the quote is one of the refused characters";
+}
+
+// Texts the module puts into labels of a fixed size fit them, wrapped where the label wraps.
+TEST_P(ResourceTemplates, TextsTheModuleShowsFitTheirLabels) {
+    struct ShownText {
+        int templateId;
+        int label;
+        int string;
+    };
+    for (const ShownText& shown : {ShownText{IDD_STATISTICS_TAB, IDC_STATS_NOTICE, IDS_OTHER_SOFTWARE_NOTICE},
+                                   ShownText{IDD_GENERAL_TAB, IDC_GENERAL_FILE_TYPE, IDS_FILE_TYPE}}) {
+        SCOPED_TRACE("string " + std::to_string(shown.string));
+        HWND dialog = create(shown.templateId, true);
+        ASSERT_NE(dialog, nullptr);
+        HWND label = GetDlgItem(dialog, shown.label);
+        ASSERT_NE(label, nullptr);
+        wchar_t text[512] = {};
+        ASSERT_GT(LoadStringW(m_library.get(), static_cast<UINT>(shown.string), text, 512), 0);
+        RECT client{};
+        GetClientRect(label, &client);
+        const RECT extent = textExtent(label, text, DT_WORDBREAK | DT_NOPREFIX, client.right);
+        EXPECT_LE(extent.right, client.right);
+        EXPECT_LE(extent.bottom, client.bottom) << "the wrapped text is cut off below";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Libraries, ResourceTemplates, testing::ValuesIn(kxtest::kResourceLibraryFiles),
+                         kxtest::languageOf);
+
+// A translation keeps every control of the English layouts, in their order, of their class
+// and styles: only where they are and what they say differ.
+using ResourceTranslations = TemplateDialogs;
+
+std::vector<ControlShape> controlShapes(HWND dialog) {
+    std::vector<ControlShape> shapes;
+    for (HWND control : childrenInZOrder(dialog)) {
+        shapes.push_back({GetDlgCtrlID(control), className(control), GetWindowLongPtrW(control, GWL_STYLE),
+                          GetWindowLongPtrW(control, GWL_EXSTYLE)});
+    }
+    return shapes;
+}
+
+TEST_F(ResourceTranslations, KeepTheControlsOfTheEnglishLayouts) {
+    const std::span<const kxtest::ResourceLibraryFile> files(kxtest::kResourceLibraryFiles);
+    const vorlik::LibraryHandle english =
+        testing_support::loadDataLibrary(testing_support::programFolder() + files.front().path);
+    ASSERT_NE(english.get(), nullptr);
+    for (const kxtest::ResourceLibraryFile& file : files.subspan(1)) {
+        SCOPED_TRACE(file.language);
+        const vorlik::LibraryHandle translation =
+            testing_support::loadDataLibrary(testing_support::programFolder() + file.path);
+        ASSERT_NE(translation.get(), nullptr);
+        for (const ExpectedTemplate& expected : kTemplates) {
+            SCOPED_TRACE("template " + std::to_string(expected.id));
+            HWND original = create(english.get(), expected.id, expected.child);
+            HWND translated = create(translation.get(), expected.id, expected.child);
+            ASSERT_NE(original, nullptr);
+            ASSERT_NE(translated, nullptr);
+            EXPECT_EQ(GetWindowLongPtrW(translated, GWL_STYLE), GetWindowLongPtrW(original, GWL_STYLE));
+            EXPECT_EQ(controlShapes(translated), controlShapes(original));
+        }
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "tests/support/HostTest.h"
 #include "tests/support/TempFolder.h"
 
+namespace vorlik {
 namespace {
 
 using ::testing::ElementsAreArray;
@@ -44,8 +45,6 @@ protected:
 
 TEST_F(SaveHookTest, AnswersAsAnEditorReactor) {
     EXPECT_EQ(m_hook.isA(), KxEditorReactor::desc());
-    KxEditorReactor* owned = new SaveHook;
-    delete owned;
 }
 
 TEST_F(SaveHookTest, AttachedToTheEditorItLeavesTheLoginNameInTheSavedFile) {
@@ -148,3 +147,4 @@ TEST_F(SaveHookTest, EachPathCallsTheHostAsItMustAndStampsOnlyWhenItCan) {
 }
 
 }  // namespace
+}  // namespace vorlik

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <source_location>
 #include <vector>
 
 #include "framework/Dialog.h"
@@ -15,9 +16,15 @@ namespace kxtest {
 // of no other dialog) one after another, each after every message posted before it has been
 // handled (the input that the step before posted included). Returns the modal result. The
 // keys that the steps held (HoldKeys) are let go when the dialog ends.
-INT_PTR RunSteps(CDialog& dialog, std::vector<std::function<void()>> steps);
+//
+// A step that throws fails the test at the caller's line and ends the dialog (IDABORT)
+// without running the steps after it: no exception leaves a step, so none crosses the
+// system's window code or the modal loop.
+INT_PTR RunSteps(CDialog& dialog, std::vector<std::function<void()>> steps,
+                 std::source_location caller = std::source_location::current());
 
 // RunSteps with a single step, which is given the running dialog.
-INT_PTR RunModal(CDialog& dialog, const std::function<void(CDialog&)>& step);
+INT_PTR RunModal(CDialog& dialog, const std::function<void(CDialog&)>& step,
+                 std::source_location caller = std::source_location::current());
 
 }  // namespace kxtest

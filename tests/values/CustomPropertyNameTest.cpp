@@ -12,6 +12,7 @@
 #include "korvex/core/HostSeams.h"
 #include "tests/support/HostTest.h"
 
+namespace vorlik {
 namespace {
 
 struct DuplicateCase {
@@ -137,3 +138,4 @@ INSTANTIATE_TEST_SUITE_P(
         FullCheckCase{"empty beats duplicate", {L""}, L"  ", {}, CustomNameCheck::kNameEmpty, L""}));
 
 }  // namespace
+}  // namespace vorlik

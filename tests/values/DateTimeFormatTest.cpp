@@ -3,20 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <source_location>
 #include <string>
 
 #include "host/KxDbDate.h"
+#include "tests/support/CallerTrace.h"
 
 // The test program runs with TZ=America/New_York (see CMakeLists.txt): five hours behind UTC
 // in winter, four from the second Sunday of March to the first Sunday of November.
 
+namespace vorlik {
 namespace {
 
 struct Utc {
     WORD year, month, day, hour, minute, second, millisecond;
 };
 
-FILETIME FileTimeOf(const Utc& utc) {
+FILETIME FileTimeOf(const Utc& utc, std::source_location caller = std::source_location::current()) {
+    const kxtest::CallerTrace trace(caller);
     const SYSTEMTIME time{utc.year, utc.month, 0, utc.day, utc.hour, utc.minute, utc.second, utc.millisecond};
     FILETIME fileTime{};
     EXPECT_TRUE(SystemTimeToFileTime(&time, &fileTime));
@@ -116,3 +120,4 @@ TEST(DrawingDateText, ADateTheLocaleRefusesGivesTheEmptyText) {
 }
 
 }  // namespace
+}  // namespace vorlik

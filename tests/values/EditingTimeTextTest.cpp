@@ -5,11 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/StringResource.h"
 #include "host/KxDbDate.h"
 #include "resources/resource.h"
 #include "tests/values/CurrentResourceLibrary.h"
-#include "values/ValueStrings.h"
 
+namespace vorlik {
 namespace {
 
 constexpr std::int64_t kSecond = 1000;
@@ -76,9 +77,10 @@ TEST(EditingTime, AFormatStringThatDoesNotMatchItsArgumentsGivesTheEmptyText) {
     };
     for (const auto& c : cases) {
         // The string is there; only its conversions are wrong.
-        EXPECT_NE(L"", LoadValueString(c.id)) << "string " << c.id;
+        EXPECT_NE(L"", AfxLoadString(c.id)) << "string " << c.id;
         EXPECT_EQ(L"", FormatEditingTime(KxDbDate::fromDuration(c.milliseconds))) << "string " << c.id;
     }
 }
 
 }  // namespace
+}  // namespace vorlik

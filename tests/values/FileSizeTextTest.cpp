@@ -7,6 +7,7 @@
 
 #include "tests/values/CurrentResourceLibrary.h"
 
+namespace vorlik {
 namespace {
 
 struct SizeCase {
@@ -42,3 +43,4 @@ TEST(FileSizeText, AMissingFormatStringGivesTheEmptyText) {
 }
 
 }  // namespace
+}  // namespace vorlik

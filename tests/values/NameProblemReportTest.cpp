@@ -10,6 +10,7 @@
 #include "tests/support/TestMainWindow.h"
 #include "tests/values/CurrentResourceLibrary.h"
 
+namespace vorlik {
 namespace {
 
 const std::wstring kTitle = L"Custom Property Name";
@@ -84,3 +85,4 @@ TEST_F(NameProblemReport, MissingStringsAreShownAsEmptyTexts) {
 }
 
 }  // namespace
+}  // namespace vorlik

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+namespace vorlik {
 namespace {
 
 struct IntegerCase {
@@ -100,3 +101,4 @@ TEST(NumberAreas, AnIntegerAndADecimalAreHeldAtOnce) {
 }
 
 }  // namespace
+}  // namespace vorlik

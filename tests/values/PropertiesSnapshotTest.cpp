@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/StringResource.h"
 #include "host/KxOwnership.h"
 #include "korvex/core/Documents.h"
 #include "korvex/core/HostJournal.h"
@@ -19,7 +20,6 @@
 #include "tests/support/TempFolder.h"
 #include "values/DateTimeFormat.h"
 #include "values/FileSizeText.h"
-#include "values/ValueStrings.h"
 
 namespace {
 
@@ -28,6 +28,9 @@ using korvex::variables::Value;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 using vorlik::CustomRow;
+using vorlik::FormatDrawingDate;
+using vorlik::FormatFileSize;
+using vorlik::FormatFileTime;
 using vorlik::GeneralValues;
 
 class PropertiesSnapshotTest : public kxtest::HostTest {
@@ -176,7 +179,7 @@ TEST_F(PropertiesSnapshotTest, StatisticsOfADrawingOtherSoftwareSavedCarryTheNot
     EXPECT_EQ(L"lvarga", values.lastSavedBy);
     EXPECT_EQ(L"C", values.revisionNumber);
     EXPECT_EQ(L"4 hours", values.editingTime);
-    EXPECT_EQ(LoadValueString(IDS_OTHER_SOFTWARE_NOTICE), values.notice);
+    EXPECT_EQ(AfxLoadString(IDS_OTHER_SOFTWARE_NOTICE), values.notice);
     EXPECT_NE(L"", values.notice);
 }
 

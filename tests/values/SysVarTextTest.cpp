@@ -18,6 +18,7 @@
 // The fixture fails every test that leaves a text of the host unreleased or releases one
 // twice or with another function than korx_free.
 
+namespace vorlik {
 namespace {
 
 namespace seams = korvex::seams;
@@ -123,3 +124,4 @@ TEST_F(SysVarTextTest, EveryCallOverwritesTheOneSharedBuffer) {
 }
 
 }  // namespace
+}  // namespace vorlik

@@ -9,6 +9,7 @@
 #include "values/FileSizeText.h"
 #include "values/NumberFormat.h"
 
+namespace vorlik {
 namespace {
 
 // The variants without a locale name follow the user's locale, whichever it is.
@@ -26,3 +27,4 @@ TEST(UserDefaultLocale, IsWhatTheFormattersWithoutALocaleNameUse) {
 }
 
 }  // namespace
+}  // namespace vorlik

@@ -3,12 +3,12 @@
 
 namespace kxtest {
 
-// A key of HKEY_CURRENT_USER of its own for the dialog settings of one test's host runs: empty
-// at the start, removed with everything below it at the end, so no test sees another's
-// settings or a person's.
+// A key of HKEY_CURRENT_USER of its own for the dialog settings of one test, below
+// Software\Korvex\Tests\<area>: empty at the start, removed with everything below it at the
+// end, so no test sees another's settings or a person's.
 class SettingsRoot {
 public:
-    SettingsRoot();
+    explicit SettingsRoot(const std::wstring& area);
     SettingsRoot(const SettingsRoot&) = delete;
     SettingsRoot& operator=(const SettingsRoot&) = delete;
     ~SettingsRoot();

@@ -1,6 +1,8 @@
-#include "tests/korvex_ui/TabbedSample.h"
+#include "tests/support/TabbedSample.h"
 
-#include "tests/korvex_ui/KxUiTestIds.h"
+#include "tests/support/SampleDialogIds.h"
+
+namespace kxtest {
 
 BEGIN_MESSAGE_MAP(LoggingPage, CKxUiTabChildDialog)
     ON_WM_SHOWWINDOW()
@@ -87,3 +89,5 @@ BOOL TabbedSample::OnInitDialog() {
 void TabbedSample::OnSelChange(NMHDR*, LRESULT*) {
     log.push_back("selchange");
 }
+
+}  // namespace kxtest

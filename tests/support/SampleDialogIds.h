@@ -1,6 +1,6 @@
 #pragma once
 // Numbers of the sample dialogs and strings of the host dialog framework tests; shared by
-// the test sources and KxUiTest.rc.
+// the test sources and SampleDialogs.rc.
 #define IDD_KT_RESIZABLE 200
 #define IDD_KT_TABBED 201
 #define IDD_KT_PAGE_FORM 202

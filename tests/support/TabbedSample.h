@@ -11,6 +11,8 @@
 #include "host/KxUiTabChildDialog.h"
 #include "host/KxUiTabMainDialog.h"
 
+namespace kxtest {
+
 class LoggingPage : public CKxUiTabChildDialog {
     DECLARE_MESSAGE_MAP()
 public:
@@ -63,3 +65,5 @@ public:
     BOOL OnInitDialog() override;
     void OnSelChange(NMHDR*, LRESULT*);
 };
+
+}  // namespace kxtest

@@ -1,0 +1,57 @@
+#include "framework/WindowText.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <climits>
+#include <string_view>
+
+namespace {
+
+// The largest buffer, in characters with the terminator, that the messages can describe.
+constexpr size_t kLargestCapacity = INT_MAX;
+
+// Reads a text through `copy`, which fills a buffer of the given capacity (terminator
+// included) and answers how many characters it copied. A copy that leaves no character to
+// spare may have been cut, so it is read again into a buffer at least twice as large; the
+// reading ends once a copy fits with room to spare, or at the largest buffer the messages
+// can describe. The count a window answers is never trusted beyond the buffer.
+template <class Copy>
+std::wstring ReadWhole(size_t expectedLength, Copy copy) {
+    size_t capacity = std::clamp<size_t>(expectedLength + 2, 2, kLargestCapacity);
+    std::wstring text;
+    for (;;) {
+        text.assign(capacity, L'\0');
+        const LRESULT answered = copy(text.data(), static_cast<int>(capacity));
+        const size_t copied = answered > 0 ? std::min(static_cast<size_t>(answered), capacity - 1) : 0;
+        if (copied + 1 < capacity || capacity == kLargestCapacity) {
+            // A window may answer more than it wrote: the text ends at its terminator.
+            text.resize(std::min(copied, std::wstring_view(text.data(), copied).find(L'\0')));
+            return text;
+        }
+        capacity = capacity > kLargestCapacity / 2 ? kLargestCapacity : capacity * 2;
+    }
+}
+
+}  // namespace
+
+std::wstring AfxGetWindowText(HWND hWnd) {
+    if (!hWnd || !::IsWindow(hWnd)) return {};
+    const int length = ::GetWindowTextLengthW(hWnd);
+    return ReadWhole(static_cast<size_t>(std::max(length, 0)), [hWnd](wchar_t* buffer, int capacity) {
+        return static_cast<LRESULT>(::GetWindowTextW(hWnd, buffer, capacity));
+    });
+}
+
+std::wstring AfxGetListCellText(HWND hList, int nItem, int nSubItem) {
+    if (!hList || !::IsWindow(hList)) return {};
+    // Cells hold short texts as a rule; a longer one takes a few more reads.
+    constexpr size_t kUsualLength = 254;
+    return ReadWhole(kUsualLength, [hList, nItem, nSubItem](wchar_t* buffer, int capacity) {
+        LVITEMW item{};
+        item.iSubItem = nSubItem;
+        item.pszText = buffer;
+        item.cchTextMax = capacity;
+        return ::SendMessageW(hList, LVM_GETITEMTEXTW, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item));
+    });
+}
