@@ -6,12 +6,15 @@
 
 namespace korvex {
 
-// One custom property. keptFields: members of the entry in its file that this host does not
-// know, as a JSON object text, written back unchanged.
+// Members of a drawing file that this host does not know, each the text of `"name": value`
+// exactly as it stood in the file, written back byte for byte.
+using KeptMembers = std::vector<std::string>;
+
+// One custom property, and the members of its entry in the file that this host does not know.
 struct CustomEntry {
     std::wstring name;
     std::wstring value;
-    std::string keptFields;
+    KeptMembers kept;
 
     bool operator==(const CustomEntry&) const = default;
 };
@@ -41,8 +44,7 @@ struct SavingApplication {
 inline constexpr const wchar_t* kHostApplicationName = L"Korvex";
 inline constexpr const wchar_t* kHostMakerName = L"Mirelan";
 
-// Everything a drawing file holds that the host reads; keptFields holds the rest of the
-// file's top-level members as a JSON object text, written back unchanged on save.
+// Everything a drawing file holds that the host reads, and the rest of its top-level members.
 struct DrawingData {
     SummaryData summary;
     std::wstring hyperlinkBase;
@@ -50,7 +52,7 @@ struct DrawingData {
     KxDbDate updated;
     std::int64_t editingMilliseconds = 0;
     SavingApplication savedBy;
-    std::string keptFields;
+    KeptMembers kept;
 
     bool operator==(const DrawingData&) const = default;
 };

@@ -1,41 +1,24 @@
 #pragma once
 #include <string>
 #include "host/KxExport.h"
-#include "korvex/core/DrawingData.h"
-#include "korvex/core/Outcome.h"
+#include "korvex/core/DrawingFormat.h"
 
-// The drawing file: a UTF-8 JSON object (no byte-order mark written, one accepted)
-//
-//   "format": "korvex-drawing", "version": 1             required
-//   "title", "subject", "author", "keywords", "comments",
-//   "lastSavedBy", "revisionNumber", "hyperlinkBase"     texts
-//   "custom": [ {"name": text, "value": text}, ... ]     in the drawing's order
-//   "created", "updated"                                 local time "YYYY-MM-DDThh:mm:ss.fff", or null
-//   "editingTime"                                        total editing time, whole milliseconds
-//                                                        (0 up to 2^31 - 1 days)
-//   "savedByApplication", "savedByMaker"                 texts: who saved it last
-//
-// Every member is optional but the first two; a missing text is empty. Members this host
-// does not know, at the top level and in custom entries, are kept and written back after the
-// known ones. A file of a newer version, one whose known members have the wrong form, or one
-// nested deeper than 256 levels, is refused, never guessed at.
+// Drawing files on disk, in the format of DrawingFormat.h. Paths are full paths of any length.
 namespace korvex::drawing_file {
 
-inline constexpr const char* kFormatName = "korvex-drawing";
-inline constexpr int kVersion = 1;
-
-struct ReadResult {
-    Outcome outcome;
-    DrawingData data;
-};
-
-KXCORE_API ReadResult parse(const std::string& utf8);
-KXCORE_API std::string serialize(const DrawingData& data);
+using drawing_format::ReadResult;
 
 // Reads the file at path. Nothing is ever written to it here.
 KXCORE_API ReadResult read(const std::wstring& path);
-// Writes data to a new file beside path, then puts it in place of path in one step, so that
-// path holds either the old or the new drawing, never a part of one.
+
+// Writes data to a new temporary file beside path, then puts it in place of path in one step,
+// so that path holds either the old or the new drawing, never a part of one. The temporary
+// file's name is temporaryPrefix(path) followed by eight hexadecimal digits and ".tmp"; files
+// of that form that a save cut short left beside path are removed first.
 KXCORE_API Outcome write(const std::wstring& path, const DrawingData& data);
+
+// "~" and the drawing's file name (shortened when a long name would make the temporary
+// file's name too long for a folder entry), then ".kx".
+KXCORE_API std::wstring temporaryPrefix(const std::wstring& path);
 
 }  // namespace korvex::drawing_file

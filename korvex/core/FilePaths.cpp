@@ -18,6 +18,16 @@ std::wstring fullPathOf(const std::wstring& path) {
     return full;
 }
 
+std::wstring longPathForm(const std::wstring& fullPath) {
+    const bool drive = fullPath.size() >= 3 && fullPath[1] == L':' && fullPath[2] == L'\\';
+    if (drive) {
+        return L"\\\\?\\" + fullPath;
+    }
+    const bool unc =
+        fullPath.starts_with(L"\\\\") && !fullPath.starts_with(L"\\\\?\\") && !fullPath.starts_with(L"\\\\.\\");
+    return unc ? L"\\\\?\\UNC\\" + fullPath.substr(2) : fullPath;
+}
+
 std::wstring fileNameOf(const std::wstring& path) {
     const auto slash = path.find_last_of(L"\\/");
     return slash == std::wstring::npos ? path : path.substr(slash + 1);

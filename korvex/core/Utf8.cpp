@@ -4,7 +4,7 @@
 
 namespace korvex {
 
-std::optional<std::wstring> fromUtf8(const std::string& text) {
+std::optional<std::wstring> fromUtf8(std::string_view text) {
     if (text.empty()) {
         return std::wstring();
     }

@@ -1,8 +1,14 @@
 // The drawing file: what it keeps, and what it refuses without touching the file.
+#include <windows.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <iterator>
+#include <set>
+#include <sstream>
 #include "korvex/core/Documents.h"
 #include "korvex/core/DrawingFile.h"
+#include "korvex/core/FilePaths.h"
+#include "korvex/core/FileHandle.h"
 #include "korvex/core/Utf8.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/TempFolder.h"
@@ -62,9 +68,85 @@ TEST_F(DrawingFileTest, UnknownMembersAreKeptOnSave) {
     EXPECT_EQ(after["custom"][0]["value"], "Varga and Partners");
 }
 
+// A drawing of that name in folders below folder, made so that its full path is length long.
+std::wstring pathOfLength(const std::wstring& folder, std::size_t length, const std::wstring& name) {
+    std::wstring path = folder;
+    while (path.size() + name.size() < length) {
+        // A folder's name and its backslash; never leaving room for a folder of no name.
+        const std::size_t room = length - path.size() - name.size();
+        path += std::wstring(room <= 201 ? room - 1 : std::min<std::size_t>(200, room - 3), L'f') + L"\\";
+        CreateDirectoryW(korvex::longPathForm(path).c_str(), nullptr);
+    }
+    return path + name;
+}
+
+std::set<std::wstring> namesIn(const std::wstring& folder) {
+    std::wistringstream listed(kxtest::listFolder(folder));
+    return {std::istream_iterator<std::wstring, wchar_t>(listed), std::istream_iterator<std::wstring, wchar_t>()};
+}
+
+void saveWithNewTitle(const std::wstring& file) {
+    ASSERT_TRUE(korvex::Documents::instance().open(file));
+    korvex::Drawing& drawing = *korvex::Documents::instance().working();
+    korvex::SummaryData summary = drawing.data().summary;
+    summary.title = L"Saved again";
+    drawing.setSummary(summary);
+    ASSERT_TRUE(korvex::Documents::instance().save(drawing));
+}
+
+TEST_F(DrawingFileTest, ADrawingOfAnyPathLengthIsSavedAndItsLeftoverRemoved) {
+    const struct {
+        std::size_t length;
+        std::wstring name;
+    } cases[] = {{326, L"plan.dwg"}, {1000, L"plan.dwg"}, {400, std::wstring(246, L'n') + L".dwg"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        const std::wstring file = pathOfLength(m_folder.path(), c.length, c.name);
+        ASSERT_EQ(file.size(), c.length);
+        const std::wstring folder = file.substr(0, file.size() - c.name.size());
+        kxtest::writeBytes(file, kxtest::readBytes(kxtest::samplePath(L"site-plan.dwg")));
+        kxtest::writeBytes(folder + drawing_file::temporaryPrefix(file) + L"0123abcd.tmp", "cut short");
+
+        saveWithNewTitle(file);
+        const drawing_file::ReadResult read = drawing_file::read(file);
+        ASSERT_TRUE(read.outcome) << korvex::toUtf8(read.outcome.message);
+        EXPECT_EQ(read.data.summary.title, L"Saved again");
+        EXPECT_EQ(kxtest::listFolder(folder), c.name);
+        korvex::Documents::instance().close(*korvex::Documents::instance().working());
+    }
+}
+
+TEST_F(DrawingFileTest, ASaveRemovesOnlyTheTemporaryFilesThatEarlierSavesOfItsDrawingLeft) {
+    const std::wstring file = m_folder.file(L"plan.dwg");
+    kxtest::writeBytes(file, kxtest::readBytes(kxtest::samplePath(L"site-plan.dwg")));
+    for (const wchar_t* ours : {L"~plan.dwg.kx0123abcd.tmp", L"~plan.dwg.kxffffffff.tmp"}) {
+        kxtest::writeBytes(m_folder.file(ours), "cut short");
+    }
+    const std::set<std::wstring> kept = {L"plan.dwg",
+                                         L"~plan.dwg.kx0123abcg.tmp",
+                                         L"~plan.dwg.kx0123abc.tmp",
+                                         L"~plan.dwg.kx0123abcde.tmp",
+                                         L"~plan.dwg.kx0123abcd.tmp.bak",
+                                         L"~site.dwg.kx0123abcd.tmp",
+                                         L"plan.dwg.kx0123abcd.tmp",
+                                         L"~plan.dwg.kx89abcdef.tmp"};
+    for (const std::wstring& name : kept) {
+        if (name != L"plan.dwg") {
+            kxtest::writeBytes(m_folder.file(name), "not ours, or in use");
+        }
+    }
+    // Another save that is still writing its temporary file.
+    const korvex::FileHandle inUse(CreateFileW(m_folder.file(L"~plan.dwg.kx89abcdef.tmp").c_str(), GENERIC_WRITE, 0,
+                                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(inUse.valid());
+
+    saveWithNewTitle(file);
+    EXPECT_EQ(namesIn(m_folder.path()), kept);
+}
+
 TEST_F(DrawingFileTest, AByteOrderMarkIsAccepted) {
     const drawing_file::ReadResult read =
-        drawing_file::parse("\xEF\xBB\xBF{\"format\": \"korvex-drawing\", \"version\": 1}");
+        korvex::drawing_format::parse("\xEF\xBB\xBF{\"format\": \"korvex-drawing\", \"version\": 1}");
     EXPECT_TRUE(read.outcome) << korvex::toUtf8(read.outcome.message);
 }
 
@@ -102,6 +184,11 @@ TEST_F(DrawingFileTest, AnUnreadableOrMalformedFileIsRefusedAndLeftAsItWas) {
         {"editing time longer than a date holds",
          R"({"format": "korvex-drawing", "version": 1, "editingTime": 9223372036854775807})",
          L"\"editingTime\" is not a whole number"},
+        {"a NUL byte after the object", R"({"format": "korvex-drawing", "version": 1})" + std::string(1, '\0') + "{}",
+         L"a NUL byte after the end of the document"},
+        {"a second byte-order mark", "\xEF\xBB\xBF\xEF\xBB\xBF{\"format\": \"korvex-drawing\", \"version\": 1}",
+         L"expected a value, found a byte-order mark"},
+        {"a second object", R"({"format": "korvex-drawing", "version": 1} {})", L"'{' after the end of the document"},
         {"nested without end",
          R"({"format": "korvex-drawing", "version": 1, "x": )" + std::string(100'000, '[') + std::string(100'000, ']') +
              "}",

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include "korvex/core/FileContents.h"
 #include "korvex/core/FileHandle.h"
+#include "korvex/core/FilePaths.h"
 
 namespace kxtest {
 namespace {
@@ -12,9 +13,11 @@ namespace {
 // is a quarter of a gigabyte.
 constexpr std::uint64_t kLargestTestFile = 256ull * 1024 * 1024;
 
+using korvex::longPathForm;
+
 void removeTree(const std::wstring& folder) {
     WIN32_FIND_DATAW found;
-    const HANDLE search = FindFirstFileW((folder + L"*").c_str(), &found);
+    const HANDLE search = FindFirstFileW(longPathForm(folder + L"*").c_str(), &found);
     if (search != INVALID_HANDLE_VALUE) {
         do {
             const std::wstring name = found.cFileName;
@@ -25,13 +28,13 @@ void removeTree(const std::wstring& folder) {
             if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
                 removeTree(path + L"\\");
             } else {
-                SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-                DeleteFileW(path.c_str());
+                SetFileAttributesW(longPathForm(path).c_str(), FILE_ATTRIBUTE_NORMAL);
+                DeleteFileW(longPathForm(path).c_str());
             }
         } while (FindNextFileW(search, &found));
         FindClose(search);
     }
-    RemoveDirectoryW(folder.c_str());
+    RemoveDirectoryW(longPathForm(folder).c_str());
 }
 
 }  // namespace
@@ -60,7 +63,7 @@ TempFolder::~TempFolder() {
 }
 
 std::string readBytes(const std::wstring& path) {
-    korvex::FileContents contents = korvex::readFileContents(path, kLargestTestFile);
+    korvex::FileContents contents = korvex::readFileContents(longPathForm(path), kLargestTestFile);
     if (!contents.outcome) {
         throw std::runtime_error("cannot read a test file");
     }
@@ -68,8 +71,8 @@ std::string readBytes(const std::wstring& path) {
 }
 
 void writeBytes(const std::wstring& path, const std::string& bytes) {
-    const korvex::FileHandle file(
-        CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const korvex::FileHandle file(CreateFileW(longPathForm(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                              FILE_ATTRIBUTE_NORMAL, nullptr));
     DWORD written = 0;
     if (!file.valid() || !WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
         written != bytes.size()) {
@@ -78,13 +81,13 @@ void writeBytes(const std::wstring& path, const std::string& bytes) {
 }
 
 bool fileExists(const std::wstring& path) {
-    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+    return GetFileAttributesW(longPathForm(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 std::wstring listFolder(const std::wstring& folder) {
     std::wstring names;
     WIN32_FIND_DATAW found;
-    const HANDLE search = FindFirstFileW((folder + L"*").c_str(), &found);
+    const HANDLE search = FindFirstFileW(longPathForm(folder + L"*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) {
         return names;
     }

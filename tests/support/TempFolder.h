@@ -3,7 +3,8 @@
 
 namespace kxtest {
 
-// A new empty folder for one test, removed with everything in it at the end.
+// A new empty folder for one test, removed with everything in it at the end. The functions
+// here take full paths of any length.
 class TempFolder {
 public:
     TempFolder();

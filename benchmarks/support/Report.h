@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+#include "benchmarks/support/Statistics.h"
+
+namespace kxbench {
+
+// What a benchmark program prints: a line per measured piece of work, a line per figure with
+// its goal beside it, each starting with "figure " and ending in "met" or "MISSED" for
+// scripts/bench to count.
+class Report {
+public:
+    explicit Report(const std::string& benchmark);
+
+    void measured(const std::string& label, const Summary& summary) const;
+    // The same with the ratio of its median to the baseline's median.
+    void measured(const std::string& label, const Summary& summary, const Summary& baseline) const;
+    // A plain value in milliseconds, for what is worked out from medians (a net time).
+    void derived(const std::string& label, double milliseconds) const;
+    // A figure that must be at most goal (a ratio).
+    void atMost(const std::string& figure, double ratio, double goal);
+
+    // The program's exit status: 0 when every figure met its goal, 1 when one missed.
+    int finish() const;
+
+private:
+    std::string m_benchmark;
+    int m_figures = 0;
+    int m_missed = 0;
+};
+
+// The options every benchmark program takes: "--runs N", the counted rounds (at least 5).
+int roundsFrom(int argc, char** argv);
+
+}  // namespace kxbench

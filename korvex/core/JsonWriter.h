@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace korvex::json {
+
+// A UTF-8 text as a JSON string: in double quotes, with the quote, the backslash and every
+// control character escaped, and every other character written as it is.
+std::string quoted(std::string_view utf8);
+
+}  // namespace korvex::json
