@@ -12,41 +12,15 @@ bin=$1
 samples=$2
 wine_exec=$3
 
-work=$(mktemp -d)
-host_pid=""
-settings_root="Software\\Korvex\\Tests\\e2e_gui_dwgprops\\$$"
-remove_settings() {
-  timeout 30 "$wine_exec" reg delete "HKCU\\$settings_root" /f </dev/null >/dev/null 2>&1 || true
-}
-cleanup() {
-  [ -n "$host_pid" ] && kill "$host_pid" 2>/dev/null || true
-  remove_settings
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/gui_session.sh"
+gui_session e2e_gui_dwgprops
+
 fail() {
   echo "FAIL: $*"
   [ -f "$work/output.txt" ] && cat "$work/output.txt"
   exit 1
 }
 
-# Focusing a window before it is viewable kills xdotool: wait until it is shown.
-wait_window() {
-  local found=""
-  for _ in $(seq 150); do
-    found=$(timeout 5 xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-    [ -n "$found" ] && { echo "$found"; return 0; }
-    sleep 0.2
-  done
-  return 1
-}
-wait_gone() {
-  for _ in $(seq 150); do
-    timeout 5 xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-    sleep 0.2
-  done
-  return 1
-}
 keys() { timeout 10 xdotool key --delay 60 "$@"; sleep 0.3; }
 typed() { timeout 20 xdotool type --delay 20 "$1"; sleep 0.2; }
 
