@@ -14,6 +14,7 @@
 #include "tests/module/HostState.h"
 #include "tests/module/ModuleUnderTest.h"
 #include "tests/module/ProgramFolder.h"
+#include "tests/support/DrawingLastSavedBy.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/TempFolder.h"
 
@@ -21,6 +22,7 @@ namespace {
 
 using namespace testing_support;
 namespace seams = korvex::seams;
+using kxtest::drawingLastSavedBy;
 using seams::Call;
 using seams::CallFailure;
 
@@ -195,15 +197,6 @@ const Case kCases[] = {
 void clearFaults() {
     seams::reset();
     AfxRefuseExtensionModules(false);
-}
-
-korvex::Drawing& drawingLastSavedBy(const std::wstring& name) {
-    korvex::Drawing& drawing = korvex::Documents::instance().newDrawing();
-    korvex::SummaryData summary = drawing.data().summary;
-    summary.lastSavedBy = name;
-    summary.title = L"Plan";
-    drawing.setSummary(summary);
-    return drawing;
 }
 
 class HostFailureTable : public kxtest::HostTest {

@@ -8,6 +8,7 @@
 #include "korvex/core/HostJournal.h"
 #include "korvex/core/HostSeams.h"
 #include "module/SaveHook.h"
+#include "tests/support/DrawingLastSavedBy.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/TempFolder.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 using ::testing::ElementsAreArray;
 namespace seams = korvex::seams;
+using kxtest::drawingLastSavedBy;
 
 class SaveHookTest : public kxtest::HostTest {
 protected:
@@ -26,14 +28,6 @@ protected:
     void TearDown() override {
         korvex::Editor::instance().removeReactor(&m_hook);
         HostTest::TearDown();
-    }
-    static korvex::Drawing& drawingLastSavedBy(const std::wstring& name) {
-        korvex::Drawing& drawing = korvex::Documents::instance().newDrawing();
-        korvex::SummaryData summary = drawing.data().summary;
-        summary.lastSavedBy = name;
-        summary.title = L"Plan";
-        drawing.setSummary(summary);
-        return drawing;
     }
     static std::string lastSavedByInFile(const std::wstring& file) {
         return nlohmann::json::parse(kxtest::readBytes(file))["lastSavedBy"].get<std::string>();
