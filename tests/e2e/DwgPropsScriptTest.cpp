@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <string>
-#include "tests/e2e/RunKorvex.h"
+#include "tests/e2e/ScriptedHostTest.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -13,22 +13,12 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using Json = nlohmann::ordered_json;
 
-class DwgPropsScriptTest : public ::testing::Test {
+class DwgPropsScriptTest : public kxtest::ScriptedHostTest {
 protected:
     void SetUp() override {
-        for (const auto& [sample, name] :
-             {std::pair{L"site-plan.dwg", L"plan.dwg"}, std::pair{L"custom-properties.dwg", L"fit-out.dwg"}}) {
-            kxtest::writeBytes(m_folder.file(name), kxtest::readBytes(kxtest::samplePath(sample)));
-        }
+        copyOfSample(L"site-plan.dwg", L"plan.dwg");
+        copyOfSample(L"custom-properties.dwg", L"fit-out.dwg");
     }
-    kxtest::ProgramRun runScript(const std::string& script) {
-        kxtest::writeBytes(m_folder.file(L"commands.scr"), script);
-        return kxtest::runKorvex(L"--script commands.scr", m_folder.path(), m_settings);
-    }
-    Json drawing(const std::wstring& name) { return Json::parse(kxtest::readBytes(m_folder.file(name))); }
-
-    kxtest::TempFolder m_folder;
-    kxtest::SettingsRoot m_settings{L"e2e"};
 };
 
 // Summary page 1 (title 1023, comments 1027, hyperlink base 1028), Custom page 3 (Add 1079),

@@ -9,7 +9,7 @@
 #include <vector>
 #include "korvex/core/FilePaths.h"
 #include "korvex/core/Utf8.h"
-#include "tests/e2e/RunKorvex.h"
+#include "tests/e2e/ScriptedHostTest.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -28,26 +28,16 @@ std::string windowsUserName() {
     return korvex::toUtf8(name);
 }
 
-class ModuleTest : public ::testing::Test {
+class ModuleTest : public kxtest::ScriptedHostTest {
 protected:
     void SetUp() override {
-        copySample(L"site-plan.dwg", L"plan.dwg");
-        copySample(L"custom-properties.dwg", L"fit-out.dwg");
+        copyOfSample(L"site-plan.dwg", L"plan.dwg");
+        copyOfSample(L"custom-properties.dwg", L"fit-out.dwg");
     }
-    void copySample(const std::wstring& sample, const std::wstring& name) {
-        kxtest::writeBytes(m_folder.file(name), kxtest::readBytes(kxtest::samplePath(sample)));
-    }
-    kxtest::ProgramRun runScript(const std::string& script) {
-        kxtest::writeBytes(m_folder.file(L"commands.scr"), script);
-        return kxtest::runKorvex(L"--script commands.scr", m_folder.path(), m_settings);
-    }
-    Json drawing(const std::wstring& name) { return Json::parse(kxtest::readBytes(m_folder.file(name))); }
     std::string marks(const std::wstring& name) {
         return kxtest::fileExists(m_folder.file(name)) ? kxtest::readBytes(m_folder.file(name)) : std::string();
     }
 
-    kxtest::TempFolder m_folder;
-    kxtest::SettingsRoot m_settings{L"e2e"};
     const std::wstring m_binFolder = kxtest::programFolder();
     const std::string m_bin = korvex::toUtf8(m_binFolder);
 };

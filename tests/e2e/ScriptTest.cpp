@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include "korvex/core/Utf8.h"
-#include "tests/e2e/RunKorvex.h"
+#include "tests/e2e/ScriptedHostTest.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -11,21 +11,7 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using Json = nlohmann::ordered_json;
 
-class ScriptTest : public ::testing::Test {
-protected:
-    // A copy of the sample in the test's folder; its path.
-    std::wstring copyOfSample(const std::wstring& sample, const std::wstring& name) {
-        const std::wstring copy = m_folder.file(name);
-        kxtest::writeBytes(copy, kxtest::readBytes(kxtest::samplePath(sample)));
-        return copy;
-    }
-    kxtest::ProgramRun runScript(const std::string& script) {
-        kxtest::writeBytes(m_folder.file(L"commands.scr"), script);
-        return kxtest::runKorvex(L"--script commands.scr", m_folder.path(), m_settings);
-    }
-    kxtest::TempFolder m_folder;
-    kxtest::SettingsRoot m_settings{L"e2e"};
-};
+using ScriptTest = kxtest::ScriptedHostTest;
 
 TEST_F(ScriptTest, SavingASampleMovesItsUpdateDateOnAndKeepsEverythingElse) {
     for (const wchar_t* sample : {L"site-plan.dwg", L"custom-properties.dwg"}) {
@@ -51,7 +37,7 @@ TEST_F(ScriptTest, ADrawingSavedByOtherSoftwareBecomesTheHostsOnSave) {
     const std::wstring file = copyOfSample(L"other-software.dwg", L"pump.dwg");
     const kxtest::ProgramRun run = runScript("OPEN pump.dwg\nSAVEAS converted.dwg\n");
     EXPECT_EQ(run.exitCode, 0u) << run.output;
-    const Json converted = Json::parse(kxtest::readBytes(m_folder.file(L"converted.dwg")));
+    const Json converted = drawing(L"converted.dwg");
     EXPECT_EQ(converted["savedByApplication"], "Korvex");
     EXPECT_EQ(converted["tessalineLayerState"]["current"], "M-PIPE");
     EXPECT_EQ(kxtest::readBytes(file), kxtest::readBytes(kxtest::samplePath(L"other-software.dwg")));
@@ -61,7 +47,7 @@ TEST_F(ScriptTest, NewSaveAsCloseAndQuitEndsTheScript) {
     const kxtest::ProgramRun run = runScript(
         "; a new drawing\r\nnew\r\nsaveas \"first plan.dwg\"\r\nclose\r\nquit\r\nNEW\r\nSAVEAS after.dwg\r\n");
     EXPECT_EQ(run.exitCode, 0u) << run.output;
-    const Json saved = Json::parse(kxtest::readBytes(m_folder.file(L"first plan.dwg")));
+    const Json saved = drawing(L"first plan.dwg");
     EXPECT_EQ(saved["format"], "korvex-drawing");
     EXPECT_TRUE(saved["created"].is_string());
     EXPECT_EQ(saved["savedByMaker"], "Mirelan");
@@ -112,7 +98,7 @@ TEST_F(ScriptTest, TheDrawingOnTheCommandLineIsOpenedFirst) {
     kxtest::writeBytes(m_folder.file(L"commands.scr"), "SAVEAS copy.dwg\n");
     const kxtest::ProgramRun run = kxtest::runKorvex(L"plan.dwg --script commands.scr", m_folder.path(), m_settings);
     EXPECT_EQ(run.exitCode, 0u) << run.output;
-    EXPECT_EQ(Json::parse(kxtest::readBytes(m_folder.file(L"copy.dwg")))["title"], "Site plan, north wing");
+    EXPECT_EQ(drawing(L"copy.dwg")["title"], "Site plan, north wing");
 }
 
 }  // namespace
