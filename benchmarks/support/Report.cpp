@@ -31,6 +31,18 @@ void Report::measured(const std::string& label, const Summary& summary, const Su
     std::fflush(stdout);
 }
 
+void Report::measuredKilobytes(const std::string& label, const Summary& summary) const {
+    std::printf("  %-44s min %9.0f  median %9.0f  max %9.0f KB\n", label.c_str(), summary.minimum, summary.median,
+                summary.maximum);
+    std::fflush(stdout);
+}
+
+void Report::measuredKilobytes(const std::string& label, const Summary& summary, const Summary& baseline) const {
+    std::printf("  %-44s min %9.0f  median %9.0f  max %9.0f KB  %6.2fx baseline\n", label.c_str(), summary.minimum,
+                summary.median, summary.maximum, summary.median / baseline.median);
+    std::fflush(stdout);
+}
+
 void Report::derived(const std::string& label, double milliseconds) const {
     std::printf("  %-44s %9.2f ms\n", label.c_str(), milliseconds);
     std::fflush(stdout);
@@ -43,6 +55,13 @@ void Report::atMost(const std::string& figure, double ratio, double goal) {
     m_missed += met ? 0 : 1;
     std::printf("figure %s: %s: %.2fx  goal at most %gx  %s\n", m_benchmark.c_str(), figure.c_str(), ratio, goal,
                 met ? "met" : "MISSED");
+    std::fflush(stdout);
+}
+
+void Report::aimedAt(const std::string& figure, double ratio, double aim) const {
+    const bool reached = std::isfinite(ratio) && ratio > 0 && ratio <= aim;
+    std::printf("aim %s: %s: %.2fx  aim at most %gx  %s\n", m_benchmark.c_str(), figure.c_str(), ratio, aim,
+                reached ? "reached" : "not reached");
     std::fflush(stdout);
 }
 

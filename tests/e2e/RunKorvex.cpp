@@ -17,8 +17,10 @@ ProgramRun runKorvex(const std::wstring& arguments, const std::wstring& folder, 
 }
 
 ProgramRun runKorvexAsGiven(const std::wstring& arguments, const std::wstring& folder) {
-    const std::wstring exe = programFolder() + L"korvex.exe";
+    return runProgram(programFolder() + L"korvex.exe", arguments, folder);
+}
 
+ProgramRun runProgram(const std::wstring& exe, const std::wstring& arguments, const std::wstring& folder) {
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
     HANDLE readEnd = nullptr;
     HANDLE writeEnd = nullptr;
@@ -39,7 +41,7 @@ ProgramRun runKorvexAsGiven(const std::wstring& arguments, const std::wstring& f
     CloseHandle(writeEnd);
     if (!started) {
         CloseHandle(readEnd);
-        throw std::runtime_error("korvex.exe did not start");
+        throw std::runtime_error("the program did not start");
     }
     ProgramRun run{0, {}};
     // Read on a thread of its own: a host that hangs keeps its end of the pipe open, and the

@@ -18,6 +18,10 @@ std::wstring programFolder();
 // longer than 30 s is stopped and fails the caller's expectations.
 ProgramRun runKorvex(const std::wstring& arguments, const std::wstring& folder, const SettingsRoot& settings);
 
+// Runs the program at exe with the arguments in folder and waits for it to end; a run longer
+// than 30 s is stopped.
+ProgramRun runProgram(const std::wstring& exe, const std::wstring& arguments, const std::wstring& folder);
+
 // The same with exactly these arguments and no settings root of the test's: only for command
 // lines that korvex.exe refuses before it loads anything, as the tests of the option itself
 // need.
