@@ -30,7 +30,7 @@ double pressingOk(kxbench::ModuleSession& session) {
             ::SendMessageW(dialog.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                            reinterpret_cast<LPARAM>(ok));
         });
-        if (::IsWindowVisible(dialog.GetSafeHwnd())) {
+        if (!dialog.IsEndingModal()) {
             pressed = -1;
             dialog.EndDialog(IDCANCEL);
         }

@@ -26,6 +26,8 @@ namespace {
 constexpr double kGoal = 1.5;
 constexpr int kRows = 10'000;
 constexpr char kMeasure[] = "--measure";
+// What a measuring run prints before its bytes, after whatever the host wrote.
+constexpr char kGrownBy[] = "grown by ";
 
 // One measurement in this process, in bytes.
 SIZE_T grownBy(const std::string& what) {
@@ -57,10 +59,11 @@ std::function<double()> measuredApart(const std::wstring& what) {
         wchar_t self[MAX_PATH];
         const std::wstring exe(self, ::GetModuleFileNameW(nullptr, self, MAX_PATH));
         const kxtest::ProgramRun run = kxtest::runProgram(exe, L"--measure " + what, kxtest::programFolder());
-        if (run.exitCode != 0) {
+        const std::size_t found = run.output.rfind(kGrownBy);
+        if (run.exitCode != 0 || found == std::string::npos) {
             throw std::runtime_error("the measurement of " + korvex::toUtf8(what) + " failed:\n" + run.output);
         }
-        return std::strtod(run.output.c_str(), nullptr) / 1024;
+        return std::strtod(run.output.c_str() + found + std::strlen(kGrownBy), nullptr) / 1024;
     };
 }
 
@@ -71,7 +74,7 @@ int main(int argc, char** argv) {
         try {
             CWinApp application(L"Dialog Benchmark");
             AfxEnsureCommonControls();
-            std::printf("%llu\n", static_cast<unsigned long long>(grownBy(argv[2])));
+            std::printf("%s%llu\n", kGrownBy, static_cast<unsigned long long>(grownBy(argv[2])));
             return 0;
         } catch (const std::exception& error) {
             std::fprintf(stderr, "dialog memory: %s\n", error.what());
