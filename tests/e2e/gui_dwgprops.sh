@@ -22,6 +22,13 @@ fail() {
 }
 
 keys() { timeout 10 xdotool key --delay 60 "$@"; sleep 0.3; }
+# The dialog's width as the framework last remembered it, in pixels.
+remembered_width() {
+  local value
+  value=$(timeout 30 "$wine_exec" reg query "HKCU\\$settings_root\\PropertiesDialog" /v WindowWidth </dev/null 2>/dev/null |
+    awk '/WindowWidth/ { print $3 }' | tr -d '\r')
+  echo $((value))
+}
 typed() { timeout 20 xdotool type --delay 20 "$1"; sleep 0.2; }
 
 check_sample() {
@@ -42,6 +49,8 @@ check_sample() {
   typed 'Never kept'
   keys Escape
   wait_gone "^${name//./\\.} Properties\$" || fail "$sample: Escape did not close the dialog"
+  local width_before
+  width_before=$(remembered_width)
 
   timeout 10 xdotool windowfocus --sync "$main"
   typed 'DWGPROPS'; keys Return
@@ -64,8 +73,9 @@ check_sample() {
   keys alt+p Home F2 ctrl+a
   typed 'Renamed'
   keys Return End alt+d
-  timeout 10 xdotool windowsize "$dialog" 760 700
-  sleep 0.5
+  # Wider by the keyboard, as the window menu's Size does it: the first arrow picks the right
+  # edge, each further one moves it by 8 pixels.
+  keys alt+space s Right Right Right Right Right Return
   # Around the pages and back to Custom, then Tab from the list past Add to OK.
   keys ctrl+Tab ctrl+shift+Tab alt+p Tab Tab space
   wait_gone "^${name//./\\.} Properties\$" || fail "$sample: OK did not close the dialog"
@@ -93,6 +103,9 @@ if strip(after["custom"]) != strip(expected): problems.append("custom %r" % afte
 print("\n".join(problems))
 sys.exit(1 if problems else 0)
 PY
+
+  [ "$(remembered_width)" -eq $((width_before + 32)) ] ||
+    fail "$sample: the dialog was not resized to $((width_before + 32)) pixels but $(remembered_width)"
 
   printf 'DWGPROPS\nDIALOG EXPECT 1079 &Add...\nDIALOG TAB 1\nDIALOG EXPECT 1023 Revised by hand\nDIALOG CLICK CANCEL\n' \
     >"$work/reopen.scr"

@@ -21,7 +21,9 @@
 
 namespace {
 
-enum class Kind { Static, Edit, PushButton, CheckBox, ListView, TabControl, Any };
+// ReadOnlyEdit: a value shown for reading and copying, without a border. CheckBox: a plain
+// one, which a click does not toggle.
+enum class Kind { Static, Edit, ReadOnlyEdit, PushButton, CheckBox, ListView, TabControl, Any };
 
 struct ExpectedControl {
     int id;
@@ -43,14 +45,14 @@ const std::vector<ExpectedTemplate> kTemplates = {
       {ID_HELP, Kind::PushButton}}},
     {IDD_GENERAL_TAB,
      true,
-     {{1016, Kind::Static},
-      {1013, Kind::Static},
-      {1014, Kind::Static},
-      {1015, Kind::Static},
-      {1018, Kind::Static},
-      {1019, Kind::Static},
-      {1020, Kind::Static},
-      {1021, Kind::Static},
+     {{1016, Kind::ReadOnlyEdit},
+      {1013, Kind::ReadOnlyEdit},
+      {1014, Kind::ReadOnlyEdit},
+      {1015, Kind::ReadOnlyEdit},
+      {1018, Kind::ReadOnlyEdit},
+      {1019, Kind::ReadOnlyEdit},
+      {1020, Kind::ReadOnlyEdit},
+      {1021, Kind::ReadOnlyEdit},
       {1022, Kind::CheckBox},
       {1023, Kind::CheckBox},
       {1024, Kind::CheckBox},
@@ -66,11 +68,11 @@ const std::vector<ExpectedTemplate> kTemplates = {
       {1066, Kind::Any}}},
     {IDD_STATISTICS_TAB,
      true,
-     {{1024, Kind::Static},
-      {1025, Kind::Static},
-      {1027, Kind::Static},
-      {1022, Kind::Static},
-      {1023, Kind::Static},
+     {{1024, Kind::ReadOnlyEdit},
+      {1025, Kind::ReadOnlyEdit},
+      {1027, Kind::ReadOnlyEdit},
+      {1022, Kind::ReadOnlyEdit},
+      {1023, Kind::ReadOnlyEdit},
       {1073, Kind::Static}}},
     {IDD_CUSTOM_TAB, true, {{1076, Kind::ListView}, {1079, Kind::PushButton}, {1078, Kind::PushButton}}},
     {IDD_ADD_CUSTOM_PROPERTY,
@@ -95,11 +97,14 @@ bool hasKind(HWND control, Kind kind) {
         case Kind::Static:
             return sameClass(control, L"Static");
         case Kind::Edit:
-            return sameClass(control, L"Edit");
+            return sameClass(control, L"Edit") && (style & ES_READONLY) == 0;
+        case Kind::ReadOnlyEdit:
+            return sameClass(control, L"Edit") && (style & ES_READONLY) != 0 && (style & WS_BORDER) == 0 &&
+                   (style & ES_AUTOHSCROLL) != 0;
         case Kind::PushButton:
             return sameClass(control, L"Button") && (buttonType == BS_PUSHBUTTON || buttonType == BS_DEFPUSHBUTTON);
         case Kind::CheckBox:
-            return sameClass(control, L"Button") && (buttonType == BS_AUTOCHECKBOX || buttonType == BS_CHECKBOX);
+            return sameClass(control, L"Button") && buttonType == BS_CHECKBOX;
         case Kind::ListView:
             return sameClass(control, WC_LISTVIEWW);
         case Kind::TabControl:
