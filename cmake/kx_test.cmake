@@ -6,19 +6,21 @@ else()
   set(KX_RUN_PROGRAM env)
 endif()
 
-# kx_add_test(NAME SOURCES ... [LIBS ...] [TIMEOUT s] [WINDOW_MAIN])
+# kx_add_test(NAME SOURCES ... [LIBS ...] [TIMEOUT s] [WINDOW_MAIN | OWN_MAIN])
 # One test program run under Wine through CTest. Every test has a timeout, so a stray
 # modal window fails the run instead of hanging it. WINDOW_MAIN: the main of the programs
 # that open windows (tests/support/WindowTestMain.cpp), which sets up the UI first;
-# otherwise GoogleMock's main is linked.
+# OWN_MAIN: the program's sources bring their own; otherwise GoogleMock's main is linked.
 function(kx_add_test name)
-  cmake_parse_arguments(T "WINDOW_MAIN" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "WINDOW_MAIN;OWN_MAIN" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
   add_executable(${name} ${T_SOURCES})
   if(T_WINDOW_MAIN)
     target_link_libraries(${name} PRIVATE kx_options kx_window_test_main ${T_LIBS})
+  elseif(T_OWN_MAIN)
+    target_link_libraries(${name} PRIVATE kx_options GTest::gmock ${T_LIBS})
   else()
     target_link_libraries(${name} PRIVATE kx_options GTest::gmock_main ${T_LIBS})
   endif()
