@@ -8,6 +8,7 @@
 #include <exception>
 #include <map>
 #include <string>
+#include "benchmarks/support/CustomDrawing.h"
 #include "benchmarks/support/HostScript.h"
 #include "benchmarks/support/Report.h"
 #include "benchmarks/support/SideBySide.h"
@@ -37,23 +38,6 @@ const Workload kWorkloads[] = {
     {"1 MB comments", L"comments-1m.dwg", 0, 1'000'000, 10},
 };
 
-std::string drawingText(const Workload& workload) {
-    std::string comments;
-    for (int line = 1; comments.size() < workload.commentBytes; ++line) {
-        comments += "Line " + std::to_string(line) + " of the comments, as a long note would run on.\\n";
-    }
-    comments.resize(workload.commentBytes);
-    std::string text =
-        "{\n  \"format\": \"korvex-drawing\",\n  \"version\": 1,\n  \"title\": \"Benchmark\",\n"
-        "  \"comments\": \"" +
-        comments + "\",\n  \"custom\": [";
-    for (int i = 1; i <= workload.properties; ++i) {
-        text += std::string(i == 1 ? "" : ",") + "\n    {\"name\": \"Property " + std::to_string(i) +
-                "\", \"value\": \"Value of property " + std::to_string(i) + "\"}";
-    }
-    return text + "\n  ]\n}\n";
-}
-
 std::string times(int count) {
     return " x" + std::to_string(count);
 }
@@ -78,7 +62,7 @@ int main(int argc, char** argv) {
         }
         for (const Workload& workload : kWorkloads) {
             const std::wstring file = host.folder().file(workload.name);
-            kxtest::writeBytes(file, drawingText(workload));
+            kxtest::writeBytes(file, kxbench::drawingText(workload.properties, workload.commentBytes));
             const std::wstring open = L"OPEN " + quoted(file);
             bench.add("OPEN " + workload.label + times(workload.commands),
                       host.script(workload.name + L".open.scr", repeated({open, L"CLOSE"}, workload.commands)));

@@ -1,5 +1,6 @@
 #include "dialogs/PropDlg.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,7 @@ void PropDlg::OnOK() {
     const CCustomPropertyListCtrl& list = m_customTab.m_propertyList;
     std::vector<CustomRow> rows;
     const int count = list.GetItemCount();
+    rows.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int row = 0; row < count; ++row) {
         rows.push_back({list.GetItemText(row, 0), list.GetItemText(row, 1)});
     }

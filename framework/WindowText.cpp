@@ -11,6 +11,17 @@ namespace {
 // The largest buffer, in characters with the terminator, that the messages can describe.
 constexpr size_t kLargestCapacity = INT_MAX;
 
+// Short texts are read into the stack first: lists read back row by row, and a heap buffer a
+// cell costs more than the read itself.
+constexpr size_t kStackCapacity = 256;
+
+// How many of the characters that a copy answered lie in the buffer before its terminator.
+size_t CopiedLength(const wchar_t* buffer, LRESULT answered, size_t capacity) {
+    const size_t copied = answered > 0 ? std::min(static_cast<size_t>(answered), capacity - 1) : 0;
+    // A window may answer more than it wrote: the text ends at its terminator.
+    return std::min(copied, std::wstring_view(buffer, copied).find(L'\0'));
+}
+
 // Reads a text through `copy`, which fills a buffer of the given capacity (terminator
 // included) and answers how many characters it copied. A copy that leaves no character to
 // spare may have been cut, so it is read again into a buffer at least twice as large; the
@@ -19,14 +30,20 @@ constexpr size_t kLargestCapacity = INT_MAX;
 template <class Copy>
 std::wstring ReadWhole(size_t expectedLength, Copy copy) {
     size_t capacity = std::clamp<size_t>(expectedLength + 2, 2, kLargestCapacity);
+    if (capacity <= kStackCapacity) {
+        wchar_t buffer[kStackCapacity] = {};
+        const size_t copied = CopiedLength(buffer, copy(buffer, static_cast<int>(capacity)), capacity);
+        if (copied + 1 < capacity) {
+            return std::wstring(buffer, copied);
+        }
+        capacity *= 2;
+    }
     std::wstring text;
     for (;;) {
         text.assign(capacity, L'\0');
-        const LRESULT answered = copy(text.data(), static_cast<int>(capacity));
-        const size_t copied = answered > 0 ? std::min(static_cast<size_t>(answered), capacity - 1) : 0;
+        const size_t copied = CopiedLength(text.data(), copy(text.data(), static_cast<int>(capacity)), capacity);
         if (copied + 1 < capacity || capacity == kLargestCapacity) {
-            // A window may answer more than it wrote: the text ends at its terminator.
-            text.resize(std::min(copied, std::wstring_view(text.data(), copied).find(L'\0')));
+            text.resize(copied);
             return text;
         }
         capacity = capacity > kLargestCapacity / 2 ? kLargestCapacity : capacity * 2;

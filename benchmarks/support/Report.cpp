@@ -12,6 +12,19 @@ namespace {
 constexpr int kFewestRounds = 5;
 constexpr int kDefaultRounds = 11;
 
+// One measured line: the summary in the unit with that many decimals, and its median's ratio
+// to the baseline's when there is one.
+void printSummary(const std::string& label, const Summary& summary, const Summary* baseline, const char* unit,
+                  int decimals) {
+    std::printf("  %-44s min %9.*f  median %9.*f  max %9.*f %s", label.c_str(), decimals, summary.minimum, decimals,
+                summary.median, decimals, summary.maximum, unit);
+    if (baseline) {
+        std::printf("  %6.2fx baseline", summary.median / baseline->median);
+    }
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 Report::Report(const std::string& benchmark) : m_benchmark(benchmark) {
@@ -20,15 +33,19 @@ Report::Report(const std::string& benchmark) : m_benchmark(benchmark) {
 }
 
 void Report::measured(const std::string& label, const Summary& summary) const {
-    std::printf("  %-44s min %9.1f  median %9.1f  max %9.1f ms\n", label.c_str(), summary.minimum, summary.median,
-                summary.maximum);
-    std::fflush(stdout);
+    printSummary(label, summary, nullptr, "ms", 1);
 }
 
 void Report::measured(const std::string& label, const Summary& summary, const Summary& baseline) const {
-    std::printf("  %-44s min %9.1f  median %9.1f  max %9.1f ms  %6.2fx baseline\n", label.c_str(), summary.minimum,
-                summary.median, summary.maximum, summary.median / baseline.median);
-    std::fflush(stdout);
+    printSummary(label, summary, &baseline, "ms", 1);
+}
+
+void Report::measuredKilobytes(const std::string& label, const Summary& summary) const {
+    printSummary(label, summary, nullptr, "KB", 0);
+}
+
+void Report::measuredKilobytes(const std::string& label, const Summary& summary, const Summary& baseline) const {
+    printSummary(label, summary, &baseline, "KB", 0);
 }
 
 void Report::derived(const std::string& label, double milliseconds) const {
@@ -43,6 +60,13 @@ void Report::atMost(const std::string& figure, double ratio, double goal) {
     m_missed += met ? 0 : 1;
     std::printf("figure %s: %s: %.2fx  goal at most %gx  %s\n", m_benchmark.c_str(), figure.c_str(), ratio, goal,
                 met ? "met" : "MISSED");
+    std::fflush(stdout);
+}
+
+void Report::aimedAt(const std::string& figure, double ratio, double aim) const {
+    const bool reached = std::isfinite(ratio) && ratio > 0 && ratio <= aim;
+    std::printf("aim %s: %s: %.2fx  aim at most %gx  %s\n", m_benchmark.c_str(), figure.c_str(), ratio, aim,
+                reached ? "reached" : "not reached");
     std::fflush(stdout);
 }
 

@@ -14,10 +14,16 @@ public:
     void measured(const std::string& label, const Summary& summary) const;
     // The same with the ratio of its median to the baseline's median.
     void measured(const std::string& label, const Summary& summary, const Summary& baseline) const;
+    // The same for amounts of memory, in kilobytes.
+    void measuredKilobytes(const std::string& label, const Summary& summary) const;
+    void measuredKilobytes(const std::string& label, const Summary& summary, const Summary& baseline) const;
     // A plain value in milliseconds, for what is worked out from medians (a net time).
     void derived(const std::string& label, double milliseconds) const;
     // A figure that must be at most goal (a ratio).
     void atMost(const std::string& figure, double ratio, double goal);
+    // A ratio that is reported with the aim it is held against, not as a goal: a line of its
+    // own, starting with "aim ", that scripts/bench does not count among the figures.
+    void aimedAt(const std::string& figure, double ratio, double aim) const;
 
     // The program's exit status: 0 when every figure met its goal, 1 when one missed.
     int finish() const;

@@ -35,6 +35,10 @@ const Summary& SideBySide::operator[](const std::string& label) const {
 double millisecondsOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
+    return millisecondsSince(start);
+}
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 

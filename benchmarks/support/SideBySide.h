@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <functional>
 #include <map>
 #include <string>
@@ -24,5 +25,8 @@ private:
 
 // Milliseconds that work takes on the steady clock.
 double millisecondsOf(const std::function<void()>& work);
+// Milliseconds from start to now on the steady clock, for work whose end is not where a
+// function returns (a dialog painted inside its modal loop).
+double millisecondsSince(std::chrono::steady_clock::time_point start);
 
 }  // namespace kxbench

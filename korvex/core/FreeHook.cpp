@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <psapi.h>
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -23,14 +24,47 @@ struct Slot {
     FreeFunction original;
 };
 
+// The loader's notification of modules coming and going (ntdll; no SDK header declares it).
+constexpr ULONG kModuleLoaded = 1;
+using DllNotification = void(CALLBACK*)(ULONG reason, const void* data, void* context);
+using RegisterDllNotification = LONG(NTAPI*)(ULONG flags, DllNotification notification, void* context, void** cookie);
+using UnregisterDllNotification = LONG(NTAPI*)(void* cookie);
+
+template <typename Function>
+Function ntdllFunction(const char* name) {
+    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), name)));
+}
+
 struct Router {
     std::mutex lock;
     FreeFunction realFree = nullptr;
     std::vector<Slot> slots;
+    // Routing looks over every module of the process, far too slow for each text handed out;
+    // only a module loaded since the last routing can have an entry that is not routed yet.
+    // Without the loader's notification every routing looks over them all.
+    std::atomic<bool> modulesLoaded{true};
+    void* loadWatch = nullptr;
+
+    Router() {
+        if (const auto watch = ntdllFunction<RegisterDllNotification>("LdrRegisterDllNotification")) {
+            watch(0, &Router::onModule, this, &loadWatch);
+        }
+    }
+
+    static void CALLBACK onModule(ULONG reason, const void*, void* context) {
+        if (reason == kModuleLoaded) {
+            static_cast<Router*>(context)->modulesLoaded = true;
+        }
+    }
 
     // Points the import entries back at the real free when this DLL leaves the process, so
-    // that no module calls into code that is gone.
+    // that no module calls into code that is gone; the loader stops calling it too.
     ~Router() {
+        if (loadWatch) {
+            if (const auto stop = ntdllFunction<UnregisterDllNotification>("LdrUnregisterDllNotification")) {
+                stop(loadWatch);
+            }
+        }
         for (const Slot& slot : slots) {
             if (stillRouted(slot.entry)) {
                 write(slot.entry, slot.original);
@@ -133,12 +167,17 @@ void __cdecl routedFree(void* address) {
 
 void routeFreeOfLoadedModules() {
     Router& r = router();
+    // Taken before the look-over, so that a module loaded meanwhile is looked at next time.
+    if (r.loadWatch && !r.modulesLoaded.exchange(false)) {
+        return;
+    }
     std::scoped_lock guard(r.lock);
     const HMODULE self = thisModule();
     if (r.realFree == nullptr) {
         // The free this DLL itself imports is the one its texts are released with.
         forEachFreeImport(self, [&](FreeFunction* entry) { r.realFree = *entry; });
         if (r.realFree == nullptr) {
+            r.modulesLoaded = true;
             return;
         }
     }

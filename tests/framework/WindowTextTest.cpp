@@ -52,6 +52,9 @@ HWND AnsweringWindow(const Answers& answers, std::source_location caller = std::
 
 TEST(WindowText, ComesBackWholeWhateverLengthTheWindowReports) {
     const std::wstring longText(100000, L'w');
+    // A reported length of 254 gives the first read a buffer of 256, as long as a short text's.
+    const std::wstring fits(254, L'f');
+    const std::wstring fillsIt(255, L'g');
     const struct Case {
         const char* what;
         Answers answers;
@@ -59,6 +62,7 @@ TEST(WindowText, ComesBackWholeWhateverLengthTheWindowReports) {
         {"the length as it is", {longText, 100000, 0}},    {"no length at all", {longText, 0, 0}},
         {"a length too short", {longText, 99999, 0}},      {"a length too long", {L"short", 5000, 0}},
         {"a count beyond what it wrote", {L"abc", 3, 40}}, {"an empty text", {L"", 0, 0}},
+        {"a short text that fits", {fits, 254, 0}},        {"a short text that fills the buffer", {fillsIt, 254, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
