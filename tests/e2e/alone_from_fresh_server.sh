@@ -28,11 +28,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-cp -al "$source_prefix" "$WINEPREFIX"
-# The server rewrites the registry files: they get copies of their own, not links.
-for registry in "$source_prefix"/*.reg; do
-  cp --remove-destination "$registry" "$WINEPREFIX/"
-done
+"$(dirname "${BASH_SOURCE[0]}")/../../scripts/copy-prefix" "$source_prefix" "$WINEPREFIX"
 
 failed=0
 for program in "$@"; do
