@@ -45,6 +45,8 @@ public:
     // opened from inside a modal dialog (message boxes, task dialogs) should have.
     static CDialog* GetInnermostModal();
     bool IsModalRunning() const { return m_bModalRunning; }
+    // EndDialog was called while the dialog ran modally: its loop ends with the current message.
+    bool IsEndingModal() const { return m_bModalRunning && m_bEndModal; }
     CWnd* m_pParentWnd = nullptr;
 
 protected:

@@ -2,7 +2,8 @@
 
 namespace vorlik {
 
-// The command DWGPROPS, run by the host on its main thread.
+// The command DWGPROPS, run by the host on its main thread: the properties dialog of the
+// working drawing, whose summary information is committed after OK.
 void DwgPropsCommand();
 
 }  // namespace vorlik

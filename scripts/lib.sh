@@ -7,7 +7,7 @@ KX_BUILD=$KX_ROOT/build
 # fonts-wine: Wine's own faces (Tahoma, the caption buttons' symbols); without it every text
 # falls back to a substitute face and the title bar shows letters for its buttons.
 KX_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix wine64 fonts-wine xvfb xdotool x11-utils googletest
-             nlohmann-json3-dev imagemagick clang-format unicode-data)
+             nlohmann-json3-dev imagemagick clang-format unicode-data python3)
 
 export WINEPREFIX=$KX_BUILD/wineprefix
 export WINEARCH=win64

@@ -1,7 +1,10 @@
 #include "korvex/app/HostCommands.h"
 
+#include <windows.h>
+
 #include <vector>
 #include "korvex/core/Documents.h"
+#include "korvex/core/HostSeams.h"
 
 namespace korvex::app {
 namespace {
@@ -54,6 +57,25 @@ Outcome switchDrawing(const std::wstring& argument) {
     return Outcome::success(L"Working drawing: " + described(chosen) + L".");
 }
 
+Outcome switchSeam(const std::wstring& name) {
+    const auto is = [&name](const wchar_t* seam) {
+        return CompareStringOrdinal(name.c_str(), static_cast<int>(name.size()), seam, -1, TRUE) == CSTR_EQUAL;
+    };
+    if (is(L"FAILCOMMIT")) {
+        seams::failCommit();
+        return Outcome::success(L"Commits of summary information fail from now on.");
+    }
+    if (is(L"NOSUMMARYINFO")) {
+        seams::failSummaryInfo(seams::SummaryInfoFailure::refuse);
+        return Outcome::success(L"No summary information is handed out from now on.");
+    }
+    if (is(L"OFF")) {
+        seams::reset();
+        return Outcome::success(L"Every seam is off.");
+    }
+    return Outcome::failure(L"There is no seam \"" + name + L"\": use FAILCOMMIT, NOSUMMARYINFO or OFF.");
+}
+
 }  // namespace
 
 void addModuleCommands(CommandLine& commands, ModuleHost& modules) {
@@ -68,6 +90,13 @@ void addDrawingCommands(CommandLine& commands) {
                  [](const std::optional<std::wstring>&) { return listDrawings(); });
     commands.add(L"SWITCH", L"a drawing number", L"makes that drawing of the DRAWINGS list the working one",
                  [](const std::optional<std::wstring>& number) { return switchDrawing(*number); });
+}
+
+void addTestCommands(CommandLine& commands) {
+    commands.add(
+        L"SEAM", L"the name of a seam",
+        L"for tests: FAILCOMMIT makes commits fail, NOSUMMARYINFO hands out no summary information, OFF ends both",
+        [](const std::optional<std::wstring>& name) { return switchSeam(*name); });
 }
 
 }  // namespace korvex::app

@@ -12,4 +12,9 @@ void addModuleCommands(CommandLine& commands, ModuleHost& modules);
 // module's included) work on.
 void addDrawingCommands(CommandLine& commands);
 
+// SEAM name, for tests: the host behaves from now on as it does only in trouble. FAILCOMMIT:
+// committing summary information fails; NOSUMMARYINFO: no drawing hands out its summary
+// information; OFF: every seam off again.
+void addTestCommands(CommandLine& commands);
+
 }  // namespace korvex::app

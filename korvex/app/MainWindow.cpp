@@ -21,6 +21,7 @@ constexpr SIZE kSmallest{320, 200};
 int scaled(int pixels, UINT dpi) {
     return MulDiv(pixels, static_cast<int>(dpi), kDefaultDpi);
 }
+constexpr UINT kRunSoon = WM_APP + 1;
 
 // The window class: its procedure is the plain default, as the object's message map handles
 // the window once it is subclassed.
@@ -72,6 +73,7 @@ BEGIN_MESSAGE_MAP(MainWindow, CWnd)
     ON_WM_GETMINMAXINFO()
     ON_WM_DESTROY()
     ON_MESSAGE(WM_DPICHANGED, OnDpiChanged)
+    ON_MESSAGE(kRunSoon, OnRunSoon)
 END_MESSAGE_MAP()
 
 MainWindow::MainWindow(Runner runner) : m_runner(std::move(runner)) {}
@@ -164,6 +166,24 @@ void MainWindow::runTypedCommand() {
         m_typed.push_back(line);
     }
     m_recalled = m_typed.size();
+    run(line);
+}
+
+void MainWindow::runSoon(std::wstring line) {
+    m_soon.push_back(std::move(line));
+    PostMessage(kRunSoon);
+}
+
+LRESULT MainWindow::OnRunSoon(WPARAM, LPARAM) {
+    if (!m_soon.empty()) {
+        const std::wstring line = m_soon.front();
+        m_soon.erase(m_soon.begin());
+        run(line);
+    }
+    return 0;
+}
+
+void MainWindow::run(const std::wstring& line) {
     const bool goOn = m_runner(line);
     if (!IsWindow()) {
         return;

@@ -1,4 +1,6 @@
 #pragma once
+#include <windows.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +32,9 @@ public:
     void appendHistory(const std::wstring& text);
     // Shows the working drawing in the title.
     void refreshTitle();
+    // Runs line as if it had been typed, once the messages already posted are handled: a
+    // command given at start runs in the shown window, its dialogs owned by it.
+    void runSoon(std::wstring line);
     // The command line control, where typing goes.
     HWND commandLine() const { return m_commandLine; }
     // The history control and the label before the command line.
@@ -44,6 +49,7 @@ protected:
     void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
     void OnDestroy();
     LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRunSoon(WPARAM, LPARAM);
 
 private:
     struct FontDeleter {
@@ -52,6 +58,7 @@ private:
     using Font = std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter>;
 
     void runTypedCommand();
+    void run(const std::wstring& line);
     void recall(int step);
     // Makes the font for the window's DPI and gives it to the controls.
     void applyFont();
@@ -66,6 +73,7 @@ private:
     HistoryBound m_historyBound{kHistoryLimit};
     std::vector<std::wstring> m_typed;  // commands entered, oldest first
     std::size_t m_recalled = 0;         // position in m_typed while recalling
+    std::vector<std::wstring> m_soon;   // lines for runSoon, oldest first
 };
 
 }  // namespace korvex::app

@@ -1,5 +1,7 @@
 #include "korvex/app/Script.h"
 
+#include <windows.h>
+
 #include "korvex/core/FileContents.h"
 #include "korvex/core/Utf8.h"
 
@@ -45,12 +47,48 @@ std::optional<std::vector<std::wstring>> readScript(const std::wstring& path, st
     return lines;
 }
 
-int runCommands(CommandLine& commands, const std::function<std::optional<std::wstring>()>& nextLine) {
-    while (const std::optional<std::wstring> line = nextLine()) {
-        if (line->starts_with(L';')) {
-            continue;
+bool isDialogLine(const std::wstring& line) {
+    const std::wstring name = parseCommand(line).name;
+    return CompareStringOrdinal(name.c_str(), static_cast<int>(name.size()), L"DIALOG", -1, TRUE) == CSTR_EQUAL;
+}
+
+ScriptLines::ScriptLines(std::vector<std::wstring> lines) : m_lines(std::move(lines)) {}
+
+void ScriptLines::skipComments() {
+    while (m_next < m_lines.size() && m_lines[m_next].starts_with(L';')) {
+        ++m_next;
+    }
+}
+
+std::optional<std::wstring> ScriptLines::next() {
+    skipComments();
+    if (m_next >= m_lines.size()) {
+        return std::nullopt;
+    }
+    return m_lines[m_next++];
+}
+
+std::optional<std::wstring> ScriptLines::nextDialogLine() {
+    skipComments();
+    if (m_next >= m_lines.size() || !isDialogLine(m_lines[m_next])) {
+        return std::nullopt;
+    }
+    return m_lines[m_next++];
+}
+
+int runCommands(CommandLine& commands, Console& console, ScriptLines& lines,
+                const std::function<bool()>& dialogFailed) {
+    while (const std::optional<std::wstring> line = lines.next()) {
+        if (isDialogLine(*line)) {
+            console.line(L"Command: " + *line);
+            console.line(L"Error: No dialog is open for this dialog line.");
+            return 1;
         }
-        switch (commands.execute(*line)) {
+        const CommandResult result = commands.execute(*line);
+        if (dialogFailed()) {
+            return 1;
+        }
+        switch (result) {
             case CommandResult::done:
                 break;
             case CommandResult::quit:

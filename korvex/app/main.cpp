@@ -1,16 +1,16 @@
-// korvex.exe [drawing] [--script FILE] [--settings-root KEY]
+// korvex.exe [drawing] [--script FILE | --command LINE] [--settings-root KEY]
 //
 // The stand-in host application. At start it loads the application module vorlik.dll from
 // its own folder and opens the drawing if one is named (with --script, a drawing that cannot
 // be opened ends the run with exit status 1). With --script it runs the commands of
 // the file until QUIT, the end of the file, or a failed command (exit status 1), its main
 // window hidden; without, it shows its main window, where the user types commands until QUIT
-// or the window is closed. Results and errors go to the window's history and to standard
-// output. --settings-root keeps the remembered dialog settings under KEY of HKEY_CURRENT_USER
-// instead of the host's own key, so that a test run or a second installation keeps its own.
-// Exit status 2: the command line (the settings root too) or the script file cannot be used,
-// or the main window cannot be made; 3: at exit the host's ownership account shows texts or
-// summary-information objects that were not released as they must be.
+// or the window is closed; --command runs LINE there first, as if the user had typed it as
+// the window opened (so DWGPROPS greets the user with its dialog). Results and errors go to the window's history and to
+// standard output. --settings-root keeps the remembered dialog settings under KEY of HKEY_CURRENT_USER instead of the
+// host's own key, so that a test run or a second installation keeps its own. Exit status 2: the command line (the
+// settings root too) or the script file cannot be used, or the main window cannot be made; 3: at exit the host's
+// ownership account shows texts or summary-information objects that were not released as they must be.
 #include <windows.h>
 #include <commctrl.h>
 #include <cstddef>
@@ -27,6 +27,7 @@
 #include "korvex/app/MainWindow.h"
 #include "korvex/app/ModuleHost.h"
 #include "korvex/app/Script.h"
+#include "korvex/app/ScriptDialogs.h"
 #include "korvex/app/SettingsRoot.h"
 #include "korvex/core/Documents.h"
 #include "korvex/core/OwnershipAccount.h"
@@ -40,6 +41,7 @@ struct Arguments {
     std::optional<std::wstring> drawing;
     std::optional<std::wstring> script;
     std::optional<std::wstring> settingsRoot;
+    std::optional<std::wstring> command;
     std::wstring error;
 };
 
@@ -53,6 +55,12 @@ Arguments parseArguments(int argc, wchar_t** argv) {
                 return arguments;
             }
             arguments.script = argv[++i];
+        } else if (argument == L"--command") {
+            if (i + 1 >= argc || arguments.command) {
+                arguments.error = L"--command needs one command line";
+                return arguments;
+            }
+            arguments.command = argv[++i];
         } else if (argument == L"--settings-root") {
             if (i + 1 >= argc || arguments.settingsRoot) {
                 arguments.error = L"--settings-root needs one registry key";
@@ -71,6 +79,9 @@ Arguments parseArguments(int argc, wchar_t** argv) {
         } else {
             arguments.drawing = argument;
         }
+    }
+    if (arguments.script && arguments.command) {
+        arguments.error = L"--command is for the main window; a script holds its own commands";
     }
     return arguments;
 }
@@ -102,18 +113,20 @@ int runSession(const Arguments& arguments, korvex::app::Console& console, korvex
         window.ShowWindow(SW_SHOWNORMAL);
         window.UpdateWindow();
         ::SetFocus(window.commandLine());
+        if (arguments.command) {
+            window.runSoon(*arguments.command);
+        }
         return application.Run();
     }
     std::wstring error;
-    const auto lines = korvex::app::readScript(*arguments.script, error);
+    auto lines = korvex::app::readScript(*arguments.script, error);
     if (!lines) {
         console.error(L"korvex: cannot read the script \"" + *arguments.script + L"\": " + error + L".");
         return 2;
     }
-    std::size_t next = 0;
-    const int status = korvex::app::runCommands(commands, [&]() -> std::optional<std::wstring> {
-        return next < lines->size() ? std::optional<std::wstring>((*lines)[next++]) : std::nullopt;
-    });
+    korvex::app::ScriptLines script(std::move(*lines));
+    korvex::app::ScriptDialogs dialogs(script, console);
+    const int status = korvex::app::runCommands(commands, console, script, [&] { return dialogs.takeFailure(); });
     window.refreshTitle();
     return status;
 }
@@ -127,7 +140,7 @@ int run(int argc, wchar_t** argv) {
     const Arguments arguments = parseArguments(argc, argv);
     if (!arguments.error.empty()) {
         console.error(L"korvex: " + arguments.error +
-                      L"\nUsage: korvex [drawing] [--script FILE] [--settings-root KEY]");
+                      L"\nUsage: korvex [drawing] [--script FILE | --command LINE] [--settings-root KEY]");
         return 2;
     }
     // Before any module is loaded: a module's dialogs may read their settings at once.
@@ -141,6 +154,7 @@ int run(int argc, wchar_t** argv) {
     korvex::app::ModuleHost modules;
     korvex::app::addModuleCommands(commands, modules);
     korvex::app::addDrawingCommands(commands);
+    korvex::app::addTestCommands(commands);
     korvex::app::MainWindow window(
         [&](const std::wstring& line) { return commands.execute(line) != korvex::app::CommandResult::quit; });
     if (!window.Create()) {

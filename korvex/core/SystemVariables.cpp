@@ -58,10 +58,13 @@ std::optional<Value> computed(const std::wstring& name) {
     if (name == L"MILLISECS") {
         return Value::ofLong(static_cast<std::int32_t>(static_cast<std::uint32_t>(clock::steadyMilliseconds())));
     }
-    if (name == L"DWGPREFIX" || name == L"DWGNAME") {
+    if (name == L"DWGPREFIX" || name == L"DWGNAME" || name == L"DWGTITLED") {
         const Drawing* working = Documents::instance().working();
         if (working == nullptr) {
             return std::nullopt;
+        }
+        if (name == L"DWGTITLED") {
+            return Value::ofShort(working->path().empty() ? 0 : 1);
         }
         return Value::ofText(name == L"DWGNAME" ? working->fileName() : working->folder());
     }

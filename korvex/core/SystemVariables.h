@@ -12,6 +12,8 @@
 //   LOGINNAME    RTSTR      the Windows user name                                 read-only
 //   DWGPREFIX    RTSTR      folder of the working drawing, with trailing backslash read-only
 //   DWGNAME      RTSTR      file name of the working drawing                      read-only
+//   DWGTITLED    RTSHORT    1 when the working drawing has a file (opened from or  read-only
+//                           saved to one), 0 for one never saved under a name
 //   MILLISECS    RTLONG     milliseconds since the system started (wraps)          read-only
 //   PROJECTNAME  RTSTR      the drawing's project name, empty at start
 //   TEXTSIZE     RTREAL     default text height, 2.5 at start
@@ -22,7 +24,7 @@
 //   AUPREC       RTSHORT    angular precision (decimal places), 0 at start
 //   INSBASE      RT3DPOINT  insertion base point, (0, 0, 0) at start
 //
-// DWGPREFIX and DWGNAME cannot be read while no drawing is open.
+// DWGPREFIX, DWGNAME and DWGTITLED cannot be read while no drawing is open.
 namespace korvex::variables {
 
 struct Value {

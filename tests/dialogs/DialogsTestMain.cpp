@@ -5,10 +5,12 @@
 
 #include "framework/CommonControls.h"
 #include "framework/WinApp.h"
+#include "tests/support/ExpectedDpi.h"
 #include "tests/values/CurrentResourceLibrary.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
+    if (!kxtest::DisplayIsAtExpectedDpi()) return 1;
     CWinApp app(L"Dialogs Test");
     AfxEnsureCommonControls();
     const CurrentResourceLibrary resources(kModuleStrings);

@@ -16,11 +16,14 @@ TEST(GermanHost, ModuleCommandRunsByItsGermanLocalName) {
         << "runs with German as the user's UI language (under Wine: LC_ALL=de_DE.UTF-8)";
     kxtest::TempFolder folder;
     const kxtest::SettingsRoot settings{L"e2e"};
-    kxtest::writeBytes(folder.file(L"commands.scr"), "NEW\nzeichnungsinfo\nDWGPROPS\nQUIT\n");
+    kxtest::writeBytes(folder.file(L"commands.scr"),
+                       "NEW\nzeichnungsinfo\nDIALOG CLICK CANCEL\nDWGPROPS\nDIALOG CLICK CANCEL\nQUIT\n");
     const kxtest::ProgramRun run = kxtest::runKorvex(L"--script commands.scr", folder.path(), settings);
     EXPECT_EQ(run.exitCode, 0u) << run.output;
     EXPECT_THAT(run.output, HasSubstr("Loaded vorlik.dll (commands: DWGPROPS)."));
     EXPECT_THAT(run.output, ::testing::Not(HasSubstr("Unknown command")));
+    // The dialog's texts come from the German resource library too.
+    EXPECT_THAT(run.output, HasSubstr("Dialog: Eigenschaften von Drawing1"));
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ TEST_F(ModuleTest, AnUnloadedModuleNoLongerStampsOrRunsAndLoadsAgain) {
     const kxtest::ProgramRun run = runScript(
         "OPEN plan.dwg\n"
         "DWGPROPS\n"
+        "DIALOG CLICK CANCEL\n"
         "APPUNLOAD vorlik\n"
         "SAVEAS unstamped.dwg\n"
         "APPLOAD \"" +
@@ -73,6 +74,7 @@ TEST_F(ModuleTest, AnUnloadedModuleNoLongerStampsOrRunsAndLoadsAgain) {
         "vorlik.dll\"\n"
         "SAVEAS stamped.dwg\n"
         "dwgprops\n"
+        "DIALOG CLICK CANCEL\n"
         "APPUNLOAD VORLIK.DLL\n"
         "DWGPROPS\n");
     EXPECT_EQ(run.exitCode, 1u) << run.output;

@@ -100,6 +100,11 @@ TEST_F(ScriptTest, AScriptThatCannotBeReadOrBadArgumentsGiveStatusTwo) {
     EXPECT_EQ(kxtest::runKorvex(L"--script nothing-here.scr", m_folder.path(), m_settings).exitCode, 2u);
     EXPECT_EQ(kxtest::runKorvex(L"--script", m_folder.path(), m_settings).exitCode, 2u);
     EXPECT_EQ(kxtest::runKorvex(L"--frobnicate", m_folder.path(), m_settings).exitCode, 2u);
+    kxtest::writeBytes(m_folder.file(L"commands.scr"), "QUIT\n");
+    const kxtest::ProgramRun both =
+        kxtest::runKorvex(L"--script commands.scr --command DWGPROPS", m_folder.path(), m_settings);
+    EXPECT_EQ(both.exitCode, 2u) << both.output;
+    EXPECT_THAT(both.output, HasSubstr("--command is for the main window"));
 }
 
 TEST_F(ScriptTest, TheDrawingOnTheCommandLineIsOpenedFirst) {

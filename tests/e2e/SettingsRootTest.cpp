@@ -74,7 +74,8 @@ TEST_F(SettingsRootTest, AKeyThatCannotBeARootIsRefusedWithStatusTwo) {
         const kxtest::ProgramRun run = kxtest::runKorvexAsGiven(L"--script none.scr " + c.arguments, m_folder.path());
         EXPECT_EQ(run.exitCode, 2u) << run.output;
         EXPECT_THAT(run.output, HasSubstr(c.error));
-        EXPECT_THAT(run.output, HasSubstr("Usage: korvex [drawing] [--script FILE] [--settings-root KEY]"));
+        EXPECT_THAT(run.output,
+                    HasSubstr("Usage: korvex [drawing] [--script FILE | --command LINE] [--settings-root KEY]"));
     }
     // The longest key that can be a root is one.
     const kxtest::SettingsRoot settings{L"e2e"};

@@ -137,6 +137,21 @@ TEST_F(DocumentsTest, TheWorkingDrawingDecidesDwgnameAndDwgprefix) {
     EXPECT_EQ(kxtest::readVariable(L"DWGPREFIX").status, RTERROR);
 }
 
+TEST_F(DocumentsTest, DwgtitledTellsWhetherTheWorkingDrawingHasAFile) {
+    EXPECT_EQ(kxtest::readVariable(L"DWGTITLED").status, RTERROR) << "no drawing open";
+    korvex::Drawing& saved = documents().newDrawing();
+    const kxtest::VariableRead untitled = kxtest::readVariable(L"DWGTITLED");
+    EXPECT_EQ(untitled.status, RTNORM);
+    EXPECT_EQ(untitled.value.restype, RTSHORT);
+    EXPECT_EQ(untitled.value.resval.rint, 0);
+    ASSERT_TRUE(documents().saveAs(saved, m_folder.file(L"titled.dwg")));
+    EXPECT_EQ(kxtest::readVariable(L"DWGTITLED").value.resval.rint, 1);
+    documents().newDrawing();
+    EXPECT_EQ(kxtest::readVariable(L"DWGTITLED").value.resval.rint, 0);
+    ASSERT_TRUE(documents().open(kxtest::samplePath(L"site-plan.dwg")));
+    EXPECT_EQ(kxtest::readVariable(L"DWGTITLED").value.resval.rint, 1);
+}
+
 TEST_F(DocumentsTest, ANewDrawingLivesInTheCurrentFolder) {
     documents().newDrawing();
     wchar_t current[MAX_PATH];

@@ -50,10 +50,19 @@ protected:
     void SetUp() override {
         HostTest::SetUp();
         ASSERT_EQ(registrations(), kNothingRegistered);
+        ASSERT_NE(m_hostDialogs, nullptr);
         // The journal keeps every host call, some twenty a cycle, which would be counted as
         // memory the cycles keep.
         korvex::journal::stop();
     }
+    void TearDown() override {
+        FreeLibrary(m_hostDialogs);
+        HostTest::TearDown();
+    }
+
+    // The host's dialog framework, which the module's dialogs use, stays loaded in the host
+    // for its whole run: only what the module itself keeps counts here.
+    const HMODULE m_hostDialogs = LoadLibraryW(L"kxui.dll");
 };
 
 TEST_F(ModuleCycles, MessagesToOneMappedModule) {

@@ -5,7 +5,7 @@
 // fills. A translation keeps the controls of the English layouts.
 #include <windows.h>
 #include <commctrl.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <algorithm>
 #include <cwctype>
 #include <ostream>
@@ -18,6 +18,7 @@
 #include "tests/module/DataLibrary.h"
 #include "tests/module/ProgramFolder.h"
 #include "tests/support/ResourceLibraryFiles.h"
+#include "tests/support/TextFit.h"
 
 namespace {
 
@@ -163,23 +164,6 @@ void PrintTo(const ControlShape& shape, std::ostream* out) {
          << shape.style << ", extended 0x" << shape.extendedStyle << std::dec << "}";
 }
 
-// What a control draws beside its text: the box of a check box, the frame of a button or a
-// group box (whose caption is inset from its left edge).
-LONG decorationWidth(HWND control) {
-    if (!sameClass(control, L"Button")) {
-        return 0;
-    }
-    const LONG_PTR buttonType = GetWindowLongPtrW(control, GWL_STYLE) & BS_TYPEMASK;
-    const int edges = 2 * GetSystemMetrics(SM_CXEDGE);
-    if (buttonType == BS_AUTOCHECKBOX || buttonType == BS_CHECKBOX) {
-        return GetSystemMetrics(SM_CXMENUCHECK) + edges;
-    }
-    if (buttonType == BS_GROUPBOX) {
-        return 4 * edges;
-    }
-    return edges;
-}
-
 INT_PTR CALLBACK quietDialogProc(HWND, UINT, WPARAM, LPARAM) {
     return FALSE;
 }
@@ -320,16 +304,7 @@ TEST_P(ResourceTemplates, EveryLabelAndButtonShowsItsWholeText) {
         SCOPED_TRACE("template " + std::to_string(expected.id));
         HWND dialog = create(expected.id, expected.child);
         ASSERT_NE(dialog, nullptr);
-        for (HWND control : childrenInZOrder(dialog)) {
-            const std::wstring text = AfxGetWindowText(control);
-            if (text.empty()) {
-                continue;
-            }
-            RECT client{};
-            GetClientRect(control, &client);
-            EXPECT_LE(textExtent(control, text, DT_SINGLELINE).right + decorationWidth(control), client.right)
-                << testing::PrintToString(text);
-        }
+        EXPECT_THAT(kxtest::CutTexts(dialog), testing::IsEmpty());
     }
 }
 

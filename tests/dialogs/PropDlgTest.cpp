@@ -1,0 +1,367 @@
+// The properties dialog on the real host, templates and strings, with real controls under
+// Xvfb: what it shows as it opens, what it remembers across openings, how it lays out and
+// what OK writes. The fixture fails every test that leaves a host text or object unreleased.
+#include "dialogs/PropDlg.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "framework/WindowText.h"
+#include "host/KxOwnership.h"
+#include "korvex/core/Documents.h"
+#include "korvex/core/HostJournal.h"
+#include "korvex/core/HostSeams.h"
+#include "module/DrawingFileLookup.h"
+#include "resources/resource.h"
+#include "tests/support/DialogSettingsRoot.h"
+#include "tests/support/HostTest.h"
+#include "tests/support/KeyInput.h"
+#include "tests/support/ModalSteps.h"
+#include "tests/support/PendingMessages.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using testing::ElementsAre;
+using vorlik::PropDlg;
+
+constexpr wchar_t kSettingsKey[] = L"\\PropertiesDialog";
+
+class PropDlgTest : public kxtest::HostTest {
+protected:
+    void SetUp() override {
+        HostTest::SetUp();
+        korvex::seams::freezeClock(KxDbDate::fromCalendar(3, 1, 2025, 12, 0, 0, 0));
+    }
+    void TearDown() override {
+        m_info.reset();
+        HostTest::TearDown();
+    }
+
+    // A copy of the sample, opened from the test's folder as the working drawing.
+    void openCopyOf(const wchar_t* sample, const wchar_t* name) {
+        kxtest::writeBytes(m_folder.file(name), kxtest::readBytes(kxtest::samplePath(sample)));
+        ASSERT_TRUE(korvex::Documents::instance().open(m_folder.file(name)));
+    }
+
+    // Opens the dialog on the working drawing, as the command does, and runs the steps in it.
+    INT_PTR run(std::vector<std::function<void(PropDlg&)>> steps) {
+        KxDbDatabaseSummaryInfo* info = nullptr;
+        EXPECT_EQ(Kx::eOk, kxdbGetSummaryInfo(korvex::Documents::instance().working(), info));
+        m_info.reset(info);
+        vorlik::LookUpDrawingFile(m_fileFacts);
+        korvex::journal::start();
+        korvex::journal::clear();
+        PropDlg dialog;
+        dialog.m_pFileFacts = &m_fileFacts;
+        dialog.m_pSummaryInfo = m_info.get();
+        std::vector<std::function<void()>> bound;
+        for (auto& step : steps) {
+            bound.push_back([&dialog, step] { step(dialog); });
+        }
+        return kxtest::RunSteps(dialog, std::move(bound));
+    }
+
+    void store(const wchar_t* key, DWORD value) {
+        ASSERT_EQ(ERROR_SUCCESS, ::RegSetKeyValueW(HKEY_CURRENT_USER, (m_settings.key() + kSettingsKey).c_str(), key,
+                                                   REG_DWORD, &value, sizeof value));
+    }
+    std::optional<DWORD> stored(const wchar_t* key) const {
+        DWORD value = 0;
+        DWORD size = sizeof value;
+        if (::RegGetValueW(HKEY_CURRENT_USER, (m_settings.key() + kSettingsKey).c_str(), key, RRF_RT_REG_DWORD, nullptr,
+                           &value, &size) != ERROR_SUCCESS) {
+            return std::nullopt;
+        }
+        return value;
+    }
+
+    kxtest::DialogSettingsRoot m_settings;
+    kxtest::TempFolder m_folder;
+    WIN32_FIND_DATAW m_fileFacts{};
+    Kx::SummaryInfoPtr m_info;
+};
+
+std::wstring Text(const CWnd& page, int id) {
+    return AfxGetWindowText(::GetDlgItem(page.m_hWnd, id));
+}
+bool Checked(const CWnd& page, int id) {
+    return ::IsDlgButtonChecked(page.m_hWnd, id) == BST_CHECKED;
+}
+int ClientWidth(const CWnd& window) {
+    RECT client{};
+    ::GetClientRect(window.m_hWnd, &client);
+    return client.right - client.left;
+}
+// The list's client width as the dialog initialised: the Custom page lies over the tab
+// control's display area, a little larger than the page's template, and the list grows with
+// it once the dialog shows. Its template width is 170 dialog units.
+int InitialClientWidth(const CListCtrl& list) {
+    RECT inTemplate{0, 0, 170, 0};
+    ::MapDialogRect(::GetParent(list.m_hWnd), &inTemplate);
+    RECT window{};
+    ::GetWindowRect(list.m_hWnd, &window);
+    const int borders = (window.right - window.left) - ClientWidth(list);
+    return inTemplate.right - borders;
+}
+std::vector<int> ColumnWidths(const CListCtrl& list) {
+    return {list.GetColumnWidth(0), list.GetColumnWidth(1)};
+}
+void Close(PropDlg& dialog, int command) {
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(command, BN_CLICKED), 0);
+}
+
+// The calls into the host without the releases of what it handed out.
+std::vector<std::wstring> HostCalls() {
+    std::vector<std::wstring> calls = korvex::journal::entries();
+    std::erase_if(calls, [](const std::wstring& c) { return c.starts_with(L"free(") || c.starts_with(L"korx_free("); });
+    return calls;
+}
+
+TEST_F(PropDlgTest, OpensWithEveryPageFilledFromTheDrawingAndItsFile) {
+    openCopyOf(L"site-plan.dwg", L"Plan.dwg");
+    const std::wstring db = korvex::Documents::instance().working()->journalName();
+    run({[&](PropDlg& dialog) {
+        EXPECT_EQ(L"Plan.dwg Properties", dialog.GetWindowText());
+        EXPECT_EQ(4, dialog.m_tab.GetPageCount());
+        EXPECT_EQ(0, dialog.m_tab.GetActiveTab()) << "the first opening shows the General page";
+        EXPECT_EQ(L"Plan.dwg", Text(dialog.m_generalTab, IDC_GENERAL_FILE_NAME));
+        EXPECT_EQ(L"DWG drawing", Text(dialog.m_generalTab, IDC_GENERAL_FILE_TYPE));
+        EXPECT_EQ(m_folder.path(), Text(dialog.m_generalTab, IDC_GENERAL_LOCATION));
+        EXPECT_THAT(Text(dialog.m_generalTab, IDC_GENERAL_SIZE), testing::EndsWith(L" bytes)"));
+        EXPECT_NE(L"", Text(dialog.m_generalTab, IDC_GENERAL_MODIFIED));
+        EXPECT_TRUE(Checked(dialog.m_generalTab, IDC_GENERAL_ARCHIVE));
+        EXPECT_FALSE(Checked(dialog.m_generalTab, IDC_GENERAL_READ_ONLY));
+        EXPECT_EQ(L"rokafor", Text(dialog.m_statsTab, IDC_STATS_LAST_SAVED_BY));
+        EXPECT_EQ(L"7", Text(dialog.m_statsTab, IDC_STATS_REVISION));
+        EXPECT_EQ(L"27 hours 17 minutes", Text(dialog.m_statsTab, IDC_STATS_EDITING_TIME));
+        EXPECT_EQ(L"", Text(dialog.m_statsTab, IDC_STATS_NOTICE));
+        EXPECT_EQ(L"Site plan, north wing", dialog.m_summaryTab.m_titleEdit.GetWindowText());
+        EXPECT_EQ(L"Issued for coordination.", dialog.m_summaryTab.m_commentsEdit.GetWindowText());
+        EXPECT_EQ(L"https://projects.example.org/north-wing/", dialog.m_summaryTab.m_hyperlinkBaseEdit.GetWindowText());
+
+        const CListCtrl& list = dialog.m_customTab.m_propertyList;
+        ASSERT_EQ(2, list.GetItemCount());
+        EXPECT_EQ(L"Sheet", list.GetItemText(1, 0));
+        EXPECT_EQ(L"A-101", list.GetItemText(1, 1));
+        EXPECT_EQ(static_cast<DWORD>(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES), list.GetExtendedStyle());
+        const int half = InitialClientWidth(list) / 2;
+        EXPECT_THAT(ColumnWidths(list), ElementsAre(half, half));
+        HDITEMW header{};
+        header.mask = HDI_TEXT;
+        wchar_t heading[32] = {};
+        header.pszText = heading;
+        header.cchTextMax = 32;
+        ::SendMessageW(list.GetHeaderCtrl(), HDM_GETITEMW, 1, reinterpret_cast<LPARAM>(&header));
+        EXPECT_STREQ(L"Value", heading);
+        Close(dialog, IDCANCEL);
+    }});
+    EXPECT_THAT(
+        HostCalls(),
+        ElementsAre(L"kxedGetVar(DWGNAME)", L"kxedGetVar(DWGPREFIX)", L"database()", L"tdcreate(" + db + L")",
+                    L"getLastSavedBy()", L"tdupdate(" + db + L")", L"getRevisionNumber()", L"tdindwg(" + db + L")",
+                    L"dwgFileWasSavedByMirelanSoftware(" + db + L")", L"getTitle()", L"getSubject()", L"getAuthor()",
+                    L"getKeywords()", L"getComments()", L"database()", L"getHyperlinkBase(" + db + L")",
+                    L"numCustomInfo()", L"getCustomSummaryInfo(0)", L"getCustomSummaryInfo(1)"))
+        << "Cancel writes nothing";
+}
+
+TEST_F(PropDlgTest, ADrawingWithoutAFileShowsTheNotFoundForm) {
+    const korvex::Drawing& drawing = korvex::Documents::instance().newDrawing();
+    const std::wstring name = drawing.fileName();
+    run({[&](PropDlg& dialog) {
+        EXPECT_EQ(name.substr(0, name.size() - 4) + L" Properties", dialog.GetWindowText());
+        for (const int id : {IDC_GENERAL_FILE_NAME, IDC_GENERAL_FILE_TYPE, IDC_GENERAL_LOCATION, IDC_GENERAL_SIZE,
+                             IDC_GENERAL_MSDOS_NAME, IDC_GENERAL_CREATED, IDC_GENERAL_MODIFIED, IDC_GENERAL_ACCESSED}) {
+            EXPECT_EQ(L"", Text(dialog.m_generalTab, id)) << "control " << id;
+        }
+        for (const int id : {IDC_GENERAL_READ_ONLY, IDC_GENERAL_ARCHIVE, IDC_GENERAL_HIDDEN, IDC_GENERAL_SYSTEM}) {
+            EXPECT_FALSE(Checked(dialog.m_generalTab, id)) << "control " << id;
+        }
+        EXPECT_EQ(0, dialog.m_customTab.m_propertyList.GetItemCount());
+        Close(dialog, IDCANCEL);
+    }});
+}
+
+// The limit holds the user back; it never cuts a text the drawing already holds.
+TEST_F(PropDlgTest, ATitleBeyondTheTypingLimitIsShownWholeAndCannotGrow) {
+    korvex::Drawing& drawing = korvex::Documents::instance().newDrawing();
+    korvex::SummaryData summary = drawing.data().summary;
+    summary.title = std::wstring(1025, L't');
+    summary.comments = std::wstring(3998, L'c');
+    drawing.setSummary(summary);
+    run({[&](PropDlg& dialog) {
+             EXPECT_EQ(1024u, dialog.m_summaryTab.m_titleEdit.GetLimitText());
+             EXPECT_EQ(4000u, dialog.m_summaryTab.m_commentsEdit.GetLimitText());
+             EXPECT_EQ(1025, dialog.m_summaryTab.m_titleEdit.GetWindowTextLength());
+             for (CEdit* edit : {&dialog.m_summaryTab.m_titleEdit, &dialog.m_summaryTab.m_commentsEdit}) {
+                 edit->SetSel(-1, -1);
+                 kxtest::PostText(edit->m_hWnd, L"xyz");
+             }
+         },
+         [&](PropDlg& dialog) {
+             EXPECT_EQ(1025, dialog.m_summaryTab.m_titleEdit.GetWindowTextLength());
+             EXPECT_EQ(4000, dialog.m_summaryTab.m_commentsEdit.GetWindowTextLength());
+             Close(dialog, IDOK);
+         }});
+    EXPECT_EQ(std::wstring(1025, L't'), drawing.data().summary.title) << "applied, not yet committed";
+}
+
+struct WidthCase {
+    const char* what;
+    std::optional<DWORD> nameWidth;
+    std::optional<DWORD> valueWidth;
+    std::optional<std::vector<int>> shown;  // none: half the list's client width each
+};
+
+void PrintTo(const WidthCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class StoredWidths : public PropDlgTest, public testing::WithParamInterface<WidthCase> {};
+
+TEST_P(StoredWidths, AreAppliedOnlyBothTogetherAndByTheirLow16Bits) {
+    const WidthCase& c = GetParam();
+    if (c.nameWidth) store(L"CustomPropNameWidth", *c.nameWidth);
+    if (c.valueWidth) store(L"CustomPropValueWidth", *c.valueWidth);
+    korvex::Documents::instance().newDrawing();
+    run({[&](PropDlg& dialog) {
+        const CListCtrl& list = dialog.m_customTab.m_propertyList;
+        const int half = InitialClientWidth(list) / 2;
+        EXPECT_THAT(ColumnWidths(list), testing::ElementsAreArray(c.shown.value_or(std::vector<int>{half, half})))
+            << c.what;
+        Close(dialog, IDCANCEL);
+    }});
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, StoredWidths,
+                         testing::Values(WidthCase{"none stored", {}, {}, {}},
+                                         WidthCase{"only the name width", 200, {}, {}},
+                                         WidthCase{"only the value width", {}, 200, {}},
+                                         WidthCase{"both", 120, 90, std::vector<int>{120, 90}},
+                                         WidthCase{"beyond 16 bits", 70000, 65536 + 75, std::vector<int>{4464, 75}}));
+
+TEST_F(PropDlgTest, CancelRemembersTheColumnWidthsButNotThePage) {
+    korvex::Documents::instance().newDrawing();
+    run({[](PropDlg& dialog) {
+        dialog.m_tab.SetActiveTab(2);
+        Close(dialog, IDOK);
+    }});
+    ASSERT_EQ(2u, stored(L"ActiveTab"));
+    run({[](PropDlg& dialog) {
+        EXPECT_EQ(2, dialog.m_tab.GetActiveTab());
+        dialog.m_tab.SetActiveTab(3);
+        dialog.m_customTab.m_propertyList.SetColumnWidth(0, 133);
+        dialog.m_customTab.m_propertyList.SetColumnWidth(1, 77);
+        Close(dialog, IDCANCEL);
+    }});
+    EXPECT_EQ(2u, stored(L"ActiveTab"));
+    EXPECT_EQ(133u, stored(L"CustomPropNameWidth"));
+    EXPECT_EQ(77u, stored(L"CustomPropValueWidth"));
+    run({[](PropDlg& dialog) {
+        EXPECT_EQ(2, dialog.m_tab.GetActiveTab());
+        EXPECT_THAT(ColumnWidths(dialog.m_customTab.m_propertyList), ElementsAre(133, 77));
+        Close(dialog, IDCANCEL);
+    }});
+}
+
+TEST_F(PropDlgTest, OkOnTheCustomPageAppliesTheEditsAndReopensThere) {
+    openCopyOf(L"custom-properties.dwg", L"fit-out.dwg");
+    korvex::Drawing& drawing = *korvex::Documents::instance().working();
+    const INT_PTR result = run({[](PropDlg& dialog) {
+        dialog.m_tab.SetActiveTab(3);
+        dialog.m_summaryTab.m_titleEdit.SetWindowText(L"Office fit-out, level 4");
+        dialog.m_summaryTab.m_hyperlinkBaseEdit.SetWindowText(L"");
+        CListCtrl& list = dialog.m_customTab.m_propertyList;
+        list.DeleteItem(0);
+        list.SetItemText(0, 1, L"2025-007");
+        list.InsertItem(list.GetItemCount(), L"Phase");
+        list.SetItemText(list.GetItemCount() - 1, 1, L"2");
+        Close(dialog, IDOK);
+    }});
+    EXPECT_EQ(IDOK, result);
+    EXPECT_EQ(3u, stored(L"ActiveTab"));
+    const std::vector<std::wstring> calls = HostCalls();
+    EXPECT_THAT(calls, testing::Contains(L"setTitle(Office fit-out, level 4)"));
+    EXPECT_THAT(calls, testing::Contains(L"setCustomSummaryInfo(0, Project number, 2025-007)"));
+    EXPECT_THAT(calls, testing::Contains(L"setCustomSummaryInfo(10, \u5099\u8003, \u5929\u4e95\u9ad8 2.7 m)"));
+    for (const wchar_t* other : {L"addCustomSummaryInfo", L"deleteCustomSummaryInfo"}) {
+        EXPECT_THAT(calls, testing::Not(testing::Contains(testing::StartsWith(other))))
+            << "12 rows less one plus one: every row overwrites an entry";
+    }
+    EXPECT_EQ(L"", drawing.data().hyperlinkBase) << "the hyperlink base is the drawing's at OK";
+    ASSERT_EQ(Kx::eOk, kxdbPutSummaryInfo(m_info.get(), &drawing));
+    ASSERT_EQ(12u, drawing.data().summary.custom.size());
+    EXPECT_EQ(L"Phase", drawing.data().summary.custom[11].name);
+    EXPECT_EQ(L"Office fit-out, level 4", drawing.data().summary.title);
+
+    run({[](PropDlg& dialog) {
+        EXPECT_EQ(3, dialog.m_tab.GetActiveTab());
+        EXPECT_EQ(L"2025-007", dialog.m_customTab.m_propertyList.GetItemText(0, 1));
+        Close(dialog, IDCANCEL);
+    }});
+}
+
+struct Anchor {
+    const char* what;
+    std::function<HWND(PropDlg&)> control;
+    int dx, dy, dWidth, dHeight;  // in parts of the growth
+};
+
+RECT WindowRectOf(HWND window) {
+    RECT r{};
+    ::GetWindowRect(window, &r);
+    return r;
+}
+
+// Grown by 100 by 60 pixels, every declared control follows by its share; the others stay.
+TEST_F(PropDlgTest, ControlsFollowTheDialogsGrowthAsDeclared) {
+    korvex::Documents::instance().newDrawing();
+    const auto item = [](int id) { return [id](PropDlg& d) { return ::GetDlgItem(d.m_hWnd, id); }; };
+    const auto summary = [](int id) { return [id](PropDlg& d) { return ::GetDlgItem(d.m_summaryTab.m_hWnd, id); }; };
+    const auto custom = [](int id) { return [id](PropDlg& d) { return ::GetDlgItem(d.m_customTab.m_hWnd, id); }; };
+    const std::vector<Anchor> anchors{
+        {"OK", item(IDOK), 1, 1, 0, 0},
+        {"Help", item(ID_HELP), 1, 1, 0, 0},
+        {"Cancel", item(IDCANCEL), 1, 1, 0, 0},
+        {"tab control", item(IDC_PROPERTIES_TAB), 0, 0, 1, 1},
+        {"title", summary(IDC_SUMMARY_TITLE), 0, 0, 1, 0},
+        {"author", summary(IDC_SUMMARY_AUTHOR), 0, 0, 1, 0},
+        {"comments", summary(IDC_SUMMARY_COMMENTS), 0, 0, 1, 1},
+        {"hyperlink base", summary(IDC_SUMMARY_HYPERLINK_BASE), 0, 1, 1, 0},
+        {"hyperlink label", summary(IDC_SUMMARY_HYPERLINK_LABEL), 0, 1, 0, 0},
+        {"list", custom(IDC_CUSTOM_LIST), 0, 0, 1, 1},
+        {"Add", custom(IDC_CUSTOM_ADD), 1, 0, 0, 0},
+        {"Delete", custom(IDC_CUSTOM_DELETE), 1, 0, 0, 0},
+    };
+    const int grow_x = 100;
+    const int grow_y = 60;
+    run({[&](PropDlg& dialog) {
+        std::vector<RECT> before;
+        for (const Anchor& a : anchors)
+            before.push_back(WindowRectOf(a.control(dialog)));
+        const RECT window = WindowRectOf(dialog.m_hWnd);
+        dialog.SetWindowPos(nullptr, 0, 0, window.right - window.left + grow_x, window.bottom - window.top + grow_y,
+                            SWP_NOMOVE | SWP_NOZORDER);
+        const RECT moved = WindowRectOf(dialog.m_hWnd);
+        for (std::size_t i = 0; i < anchors.size(); ++i) {
+            const Anchor& a = anchors[i];
+            const RECT after = WindowRectOf(a.control(dialog));
+            const RECT& was = before[i];
+            // Positions relative to the dialog, which may not have moved on screen.
+            EXPECT_EQ(a.dx * grow_x, (after.left - moved.left) - (was.left - window.left)) << a.what;
+            EXPECT_EQ(a.dy * grow_y, (after.top - moved.top) - (was.top - window.top)) << a.what;
+            EXPECT_EQ(a.dWidth * grow_x, (after.right - after.left) - (was.right - was.left)) << a.what;
+            EXPECT_EQ(a.dHeight * grow_y, (after.bottom - after.top) - (was.bottom - was.top)) << a.what;
+        }
+        Close(dialog, IDCANCEL);
+    }});
+}
+
+}  // namespace

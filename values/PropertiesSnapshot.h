@@ -1,0 +1,75 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "host/KxDbDatabaseSummaryInfo.h"
+
+// What the four pages of the properties dialog show when it opens, taken once from the
+// drawing's file facts, its summary information and the host's DWGNAME and DWGPREFIX. Every
+// text the host hands out on the way is copied and released at once.
+namespace vorlik {
+
+// The General page and the dialog's caption.
+struct GeneralValues {
+    std::wstring caption;
+    // The drawing's file was found: the file type is then shown too (string 14).
+    bool found = false;
+    std::wstring fileName;
+    std::wstring location;
+    std::wstring size;
+    std::wstring msDosName;
+    std::wstring created;
+    std::wstring modified;
+    std::wstring accessed;
+    int readOnly = 0;
+    int hidden = 0;
+    int system = 0;
+    int archive = 0;
+
+    bool operator==(const GeneralValues&) const = default;
+};
+
+struct StatisticsValues {
+    std::wstring created;
+    std::wstring lastSavedBy;
+    std::wstring modified;
+    std::wstring revisionNumber;
+    std::wstring editingTime;
+    // String 23 when software other than the host maker's saved the drawing last.
+    std::wstring notice;
+
+    bool operator==(const StatisticsValues&) const = default;
+};
+
+// The six editable texts of the Summary page, also what apply writes back.
+struct SummaryTexts {
+    std::wstring title;
+    std::wstring subject;
+    std::wstring author;
+    std::wstring keywords;
+    std::wstring comments;
+    std::wstring hyperlinkBase;
+
+    bool operator==(const SummaryTexts&) const = default;
+};
+
+// One row of the Custom page: row i stands for custom entry i.
+struct CustomRow {
+    std::wstring name;
+    std::wstring value;
+
+    bool operator==(const CustomRow&) const = default;
+};
+
+// fileFacts holds an empty file name when the drawing's file was not found; then none of its
+// other fields is read, DWGPREFIX is not read, and the caption names the drawing by DWGNAME
+// without its extension.
+GeneralValues TakeGeneralValues(const WIN32_FIND_DATAW& fileFacts);
+StatisticsValues TakeStatisticsValues(const KxDbDatabaseSummaryInfo& info);
+SummaryTexts TakeSummaryTexts(const KxDbDatabaseSummaryInfo& info);
+// One row for every index below the entry count, in order.
+std::vector<CustomRow> TakeCustomRows(const KxDbDatabaseSummaryInfo& info);
+
+}  // namespace vorlik
