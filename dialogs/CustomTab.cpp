@@ -36,11 +36,14 @@ void CustomTab::DeselectAll() {
     if (!m_propertyList.GetSafeHwnd()) {
         return;
     }
+    int row = m_propertyList.GetNextItem(-1, LVNI_SELECTED);
+    if (row == -1) {
+        return;  // nothing to clear, and no reason to draw the list again
+    }
     const CRedrawGuard noRedraw(m_propertyList);
     // The rows before the one just cleared are known to be unselected, so each search goes on
     // from there: one pass over the list, however many rows are selected.
-    for (int row = m_propertyList.GetNextItem(-1, LVNI_SELECTED); row != -1;
-         row = m_propertyList.GetNextItem(row, LVNI_SELECTED)) {
+    for (; row != -1; row = m_propertyList.GetNextItem(row, LVNI_SELECTED)) {
         m_propertyList.SetItemState(row, 0, LVIS_SELECTED | LVIS_FOCUSED);
     }
 }

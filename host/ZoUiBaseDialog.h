@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "framework/Dialog.h"
@@ -11,14 +12,19 @@
 #endif
 
 class AnchorLayout;
+class SizeGrip;
 
 // The root of the host's dialogs: a dialog with a name that scopes its remembered settings,
 // a context-help prefix, controls that follow resizing, and the host's key handling.
 //
 // Remembered settings: GetDialogData and SetDialogData keep 32-bit values under the dialog
 // name (see kxuiSetDialogDataRoot). A resizable dialog also remembers its own size, under
-// "WindowWidth" and "WindowHeight", and opens at that size again, never smaller than its
-// template.
+// "WindowWidth" and "WindowHeight" (pixels at the scale in "WindowDpi"), and opens at that
+// size again, scaled to the present scale, never smaller than its template.
+//
+// Placement: a top-level dialog opens centred on its owner, or on the work area when its
+// owner cannot be seen, within the work area of that monitor and no larger than it. A
+// resizable one shows a size grip in its bottom right corner.
 //
 // Resizing: a declared control moves or grows by its share of the dialog's growth since
 // initialisation; undeclared controls stay where the template put them. The dialog cannot
@@ -76,7 +82,8 @@ protected:
 
 private:
     BOOL Anchor(UINT nID, bool stretch, int x, const int* y);
-    void RestoreWindowSize();
+    std::optional<SIZE> RememberedWindowSize() const;
+    void PlaceWindow();
     void StoreWindowSize();
     bool IsResizableTopLevel() const;
 
@@ -84,4 +91,5 @@ private:
     std::wstring m_dialogName;
     std::wstring m_helpPrefix;
     std::unique_ptr<AnchorLayout> m_layout;
+    std::unique_ptr<SizeGrip> m_sizeGrip;
 };

@@ -29,6 +29,17 @@ std::wstring addedCommands(const std::vector<std::wstring>& before) {
     return added.empty() ? L"none" : added;
 }
 
+// Why the module at fullPath did not load. A module that is there but reported as not found
+// is missing a library it needs.
+std::wstring loadFailure(const std::wstring& fullPath, DWORD error) {
+    const bool notFound =
+        error == ERROR_MOD_NOT_FOUND || error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+    if (notFound && GetFileAttributesW(fullPath.c_str()) != INVALID_FILE_ATTRIBUTES) {
+        return L"a library it needs is neither in its own folder nor in the system's (" + systemMessage(error) + L").";
+    }
+    return systemMessage(error, fullPath) + L".";
+}
+
 }  // namespace
 
 ModuleHost::~ModuleHost() {
@@ -50,12 +61,15 @@ Outcome ModuleHost::load(const std::wstring& path) {
     if (find(fileName) != m_modules.end()) {
         return Outcome::failure(L"A module named " + fileName + L" is loaded already.");
     }
-    // The module's own folder is searched first for the libraries it needs.
+    // The libraries the module needs come from its own folder and the system's only, never
+    // from the current folder.
     auto module = std::make_unique<Module>();
     module->fileName = fileName;
-    module->library.reset(LoadLibraryExW(fullPath.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
+    module->library.reset(
+        LoadLibraryExW(fullPath.c_str(), nullptr, LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_DEFAULT_DIRS));
     if (!module->library) {
-        return Outcome::failure(L"Cannot load the module \"" + fullPath + L"\": " + systemMessage(GetLastError()));
+        return Outcome::failure(L"Cannot load the module \"" + fullPath + L"\": " +
+                                loadFailure(fullPath, GetLastError()));
     }
     module->entryPoint = reinterpret_cast<KxRxEntryPointFunction>(
         reinterpret_cast<void*>(GetProcAddress(module->library.get(), kKxRxEntryPointName)));

@@ -23,6 +23,7 @@
 #include "korvex/app/CommandLine.h"
 #include "korvex/app/Console.h"
 #include "korvex/app/HostCommands.h"
+#include "korvex/app/LibrarySearch.h"
 #include "korvex/app/MainWindow.h"
 #include "korvex/app/ModuleHost.h"
 #include "korvex/app/Script.h"
@@ -132,6 +133,10 @@ int runSession(const Arguments& arguments, korvex::app::Console& console, korvex
 
 int run(int argc, wchar_t** argv) {
     korvex::app::Console console;
+    if (!korvex::app::restrictLibrarySearch()) {
+        console.error(L"korvex: the search for libraries cannot be kept to safe folders.");
+        return 2;
+    }
     const Arguments arguments = parseArguments(argc, argv);
     if (!arguments.error.empty()) {
         console.error(L"korvex: " + arguments.error +

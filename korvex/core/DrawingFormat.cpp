@@ -261,51 +261,78 @@ DrawingData Reader::dataOf(const Value& root) const {
     return data;
 }
 
-// An object's members, one a line at the indent given, known ones first, then the kept ones.
-class ObjectText {
+// Writes an object into one text, a member a line, indented two spaces a level: known
+// members first, then the kept ones.
+class ObjectWriter {
 public:
-    explicit ObjectText(std::string indent) : m_indent(std::move(indent)) {}
+    ObjectWriter(std::string& out, int level) : m_out(out), m_level(level) { m_out += '{'; }
 
-    void add(const char* key, const std::string& valueText) {
+    // Starts a member; the caller writes its value into the text given back.
+    std::string& member(const char* key) {
         separate();
-        m_text += json::quoted(key) + ": " + valueText;
+        json::appendQuoted(m_out, key);
+        m_out += ": ";
+        return m_out;
     }
-    void addText(const char* key, const std::wstring& text) { add(key, json::quoted(toUtf8(text))); }
+    void text(const char* key, const std::wstring& text) { json::appendQuoted(member(key), toUtf8(text)); }
     void keep(const KeptMembers& kept) {
         for (const std::string& member : kept) {
             separate();
-            m_text += member;
+            m_out += member;
         }
     }
-    // The object, its closing brace one level less indented.
-    std::string close() const {
-        return m_text.empty() ? "{}" : "{" + m_text + "\n" + m_indent.substr(0, m_indent.size() - 2) + "}";
+    // The closing brace, one level less indented, or straight after the opening one.
+    void close() {
+        if (m_members > 0) {
+            newLine(m_out, m_level - 1);
+        }
+        m_out += '}';
+    }
+
+    static void newLine(std::string& out, int level) {
+        out += '\n';
+        out.append(2 * static_cast<std::size_t>(level), ' ');
     }
 
 private:
-    void separate() { m_text += (m_text.empty() ? "\n" : ",\n") + m_indent; }
+    void separate() {
+        if (m_members++ > 0) {
+            m_out += ',';
+        }
+        newLine(m_out, m_level);
+    }
 
-    std::string m_indent;
-    std::string m_text;
+    std::string& m_out;
+    int m_level;
+    int m_members = 0;
 };
 
-std::string dateJson(const KxDbDate& date) {
-    return date == KxDbDate() ? "null" : json::quoted(dateText(date));
+void writeDate(std::string& out, const KxDbDate& date) {
+    if (date == KxDbDate()) {
+        out += "null";
+    } else {
+        json::appendQuoted(out, dateText(date));
+    }
 }
 
-std::string customJson(const std::vector<CustomEntry>& entries) {
-    if (entries.empty()) {
-        return "[]";
+// The custom list at the second level: an entry a line at the third.
+void writeCustom(std::string& out, const std::vector<CustomEntry>& entries) {
+    out += '[';
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i > 0) {
+            out += ',';
+        }
+        ObjectWriter::newLine(out, 2);
+        ObjectWriter entry(out, 3);
+        entry.text(kName, entries[i].name);
+        entry.text(kValue, entries[i].value);
+        entry.keep(entries[i].kept);
+        entry.close();
     }
-    std::string list = "[";
-    for (const CustomEntry& entry : entries) {
-        ObjectText member("      ");
-        member.addText(kName, entry.name);
-        member.addText(kValue, entry.value);
-        member.keep(entry.kept);
-        list += (list.size() == 1 ? "\n    " : ",\n    ") + member.close();
+    if (!entries.empty()) {
+        ObjectWriter::newLine(out, 1);
     }
-    return list + "\n  ]";
+    out += ']';
 }
 
 }  // namespace
@@ -334,25 +361,27 @@ ReadResult parse(const std::string& utf8) {
 }
 
 std::string serialize(const DrawingData& data) {
-    ObjectText root("  ");
-    root.add(kFormat, json::quoted(kFormatName));
-    root.add(kVersionKey, std::to_string(kVersion));
-    root.addText(kTitle, data.summary.title);
-    root.addText(kSubject, data.summary.subject);
-    root.addText(kAuthor, data.summary.author);
-    root.addText(kKeywords, data.summary.keywords);
-    root.addText(kComments, data.summary.comments);
-    root.addText(kLastSavedBy, data.summary.lastSavedBy);
-    root.addText(kRevisionNumber, data.summary.revisionNumber);
-    root.addText(kHyperlinkBase, data.hyperlinkBase);
-    root.add(kCustom, customJson(data.summary.custom));
-    root.add(kCreated, dateJson(data.created));
-    root.add(kUpdated, dateJson(data.updated));
-    root.add(kEditingTime, std::to_string(data.editingMilliseconds));
-    root.addText(kSavedByApplication, data.savedBy.name);
-    root.addText(kSavedByMaker, data.savedBy.maker);
+    std::string out;
+    ObjectWriter root(out, 1);
+    json::appendQuoted(root.member(kFormat), kFormatName);
+    root.member(kVersionKey) += std::to_string(kVersion);
+    root.text(kTitle, data.summary.title);
+    root.text(kSubject, data.summary.subject);
+    root.text(kAuthor, data.summary.author);
+    root.text(kKeywords, data.summary.keywords);
+    root.text(kComments, data.summary.comments);
+    root.text(kLastSavedBy, data.summary.lastSavedBy);
+    root.text(kRevisionNumber, data.summary.revisionNumber);
+    root.text(kHyperlinkBase, data.hyperlinkBase);
+    writeCustom(root.member(kCustom), data.summary.custom);
+    writeDate(root.member(kCreated), data.created);
+    writeDate(root.member(kUpdated), data.updated);
+    root.member(kEditingTime) += std::to_string(data.editingMilliseconds);
+    root.text(kSavedByApplication, data.savedBy.name);
+    root.text(kSavedByMaker, data.savedBy.maker);
     root.keep(data.kept);
-    return root.close() + "\n";
+    root.close();
+    return out + "\n";
 }
 
 }  // namespace korvex::drawing_format

@@ -1,6 +1,7 @@
 #include "korvex/core/SystemMessage.h"
 
 #include <windows.h>
+#include "korvex/core/MessageInserts.h"
 
 namespace korvex {
 
@@ -16,6 +17,12 @@ std::wstring systemMessage(unsigned long error) {
         return L"system error " + std::to_wstring(error);
     }
     return std::wstring(text, length);
+}
+
+std::wstring systemMessage(unsigned long error, const std::wstring& subject) {
+    // The words are fetched with their inserts untouched (the system's own substitution reads
+    // as many values as the text asks for, whatever was passed) and filled in here.
+    return withInserts(systemMessage(error), {subject});
 }
 
 }  // namespace korvex

@@ -15,7 +15,17 @@ void AnchorLayout::Start(HWND dialog) {
     RECT w{};
     GetWindowRect(dialog, &w);
     m_initialWindow = SIZE{w.right - w.left, w.bottom - w.top};
+    m_dpi = GetDpiForWindow(dialog);
     m_started = true;
+}
+
+RECT AnchorLayout::AtPresentScale(HWND dialog, const RECT& initial) const {
+    return ScaledRect(initial, m_dpi, GetDpiForWindow(dialog));
+}
+
+SIZE AnchorLayout::MinimumWindowSize(HWND dialog) const {
+    const RECT r = AtPresentScale(dialog, RECT{0, 0, m_initialWindow.cx, m_initialWindow.cy});
+    return SIZE{r.right, r.bottom};
 }
 
 bool AnchorLayout::Declare(HWND dialog, int controlId, Kind kind, int x, std::optional<int> y) {
@@ -25,8 +35,10 @@ bool AnchorLayout::Declare(HWND dialog, int controlId, Kind kind, int x, std::op
     auto found = m_entries.find(controlId);
     if (found == m_entries.end()) {
         Entry entry{};
-        GetWindowRect(control, &entry.initial);
-        MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&entry.initial), 2);
+        RECT now{};
+        GetWindowRect(control, &now);
+        MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&now), 2);
+        entry.initial = ScaledRect(now, GetDpiForWindow(dialog), m_dpi);
         found = m_entries.emplace(controlId, entry).first;
     }
     ControlAnchor& a = found->second.anchor;
@@ -45,13 +57,14 @@ bool AnchorLayout::Declare(HWND dialog, int controlId, Kind kind, int x, std::op
 
 SIZE AnchorLayout::Growth(HWND dialog) const {
     const SIZE now = ClientSize(dialog);
-    return SIZE{now.cx - m_initialClient.cx, now.cy - m_initialClient.cy};
+    const RECT initial = AtPresentScale(dialog, RECT{0, 0, m_initialClient.cx, m_initialClient.cy});
+    return SIZE{now.cx - initial.right, now.cy - initial.bottom};
 }
 
 void AnchorLayout::Place(HWND dialog, HDWP& batch, int controlId, const Entry& entry) const {
     const HWND control = GetDlgItem(dialog, controlId);
     if (!control || !batch) return;
-    const RECT r = AnchoredRect(entry.initial, Growth(dialog), entry.anchor);
+    const RECT r = AnchoredRect(AtPresentScale(dialog, entry.initial), Growth(dialog), entry.anchor);
     batch = DeferWindowPos(batch, control, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                            SWP_NOZORDER | SWP_NOACTIVATE);
 }

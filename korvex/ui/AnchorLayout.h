@@ -8,7 +8,9 @@
 
 // The resize layout of one dialog: the client size it had at initialisation, and for each
 // declared control its rectangle then and its anchor. Every resize recomputes every
-// declared control from those rectangles and the total growth.
+// declared control from those rectangles and the total growth. The rectangles are kept at
+// the scale (DPI) the dialog had at initialisation; on a monitor of another scale they are
+// scaled first, so the layout holds when the system rescales the dialog on its way there.
 class AnchorLayout {
 public:
     enum class Kind { Move, Stretch };
@@ -26,18 +28,20 @@ public:
     // Places every declared control for the dialog's present size.
     void Apply(HWND dialog) const;
 
-    // The dialog's smallest window size: its size at initialisation.
-    SIZE MinimumWindowSize() const { return m_initialWindow; }
+    // The dialog's smallest window size: its size at initialisation, at its present scale.
+    SIZE MinimumWindowSize(HWND dialog) const;
 
 private:
     struct Entry {
         RECT initial;
         ControlAnchor anchor;
     };
+    RECT AtPresentScale(HWND dialog, const RECT& initial) const;
     SIZE Growth(HWND dialog) const;
     void Place(HWND dialog, HDWP& batch, int controlId, const Entry& entry) const;
 
     bool m_started = false;
+    UINT m_dpi = 0;
     SIZE m_initialClient{};
     SIZE m_initialWindow{};
     std::map<int, Entry> m_entries;

@@ -16,3 +16,8 @@ struct ControlAnchor {
 // total growth, never on the way there, so repeated resizing cannot drift. A share of an
 // odd growth is rounded to the nearest pixel; a control never gets a negative size.
 RECT AnchoredRect(const RECT& initial, SIZE growth, const ControlAnchor& anchor);
+
+// A rectangle measured at `from` dots per inch as it is at `to`: each edge scaled and rounded
+// to the nearest pixel, so rectangles that adjoin still adjoin. A dialog moved to a monitor of
+// another scale keeps its initial rectangles this way.
+RECT ScaledRect(const RECT& rect, UINT from, UINT to);

@@ -6,15 +6,18 @@
 #include "korvex/ui/AnchorLayout.h"
 #include "korvex/ui/DialogClosing.h"
 #include "korvex/ui/DialogDataStore.h"
+#include "korvex/ui/DialogPlacement.h"
 #include "korvex/ui/KeyState.h"
 #include "korvex/ui/OwnStringIds.h"
 #include "korvex/ui/OwnStrings.h"
 #include "korvex/ui/ResourceHandleScope.h"
+#include "korvex/ui/SizeGrip.h"
 
 namespace {
 
 const wchar_t kWindowWidth[] = L"WindowWidth";
 const wchar_t kWindowHeight[] = L"WindowHeight";
+const wchar_t kWindowDpi[] = L"WindowDpi";
 
 }  // namespace
 
@@ -29,7 +32,10 @@ BEGIN_MESSAGE_MAP(CZoUiBaseDialog, CDialog)
 END_MESSAGE_MAP()
 
 CZoUiBaseDialog::CZoUiBaseDialog(UINT nIDTemplate, CWnd* pParent, HINSTANCE hResource)
-    : CDialog(nIDTemplate, pParent), m_hResource(hResource), m_layout(std::make_unique<AnchorLayout>()) {}
+    : CDialog(nIDTemplate, pParent),
+      m_hResource(hResource),
+      m_layout(std::make_unique<AnchorLayout>()),
+      m_sizeGrip(std::make_unique<SizeGrip>()) {}
 
 CZoUiBaseDialog::~CZoUiBaseDialog() = default;
 
@@ -103,7 +109,8 @@ BOOL CZoUiBaseDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
 BOOL CZoUiBaseDialog::OnInitDialog() {
     // The window has its template's size now: the base of every later resize.
     m_layout->Start(m_hWnd);
-    RestoreWindowSize();
+    if (!(GetStyle() & WS_CHILD)) PlaceWindow();
+    if (IsResizableTopLevel()) m_sizeGrip->Create(m_hWnd);
     return CDialog::OnInitDialog();
 }
 
@@ -112,24 +119,44 @@ bool CZoUiBaseDialog::IsResizableTopLevel() const {
     return (style & WS_THICKFRAME) && !(style & WS_CHILD);
 }
 
-void CZoUiBaseDialog::RestoreWindowSize() {
-    if (!IsResizableTopLevel()) return;
+std::optional<SIZE> CZoUiBaseDialog::RememberedWindowSize() const {
     DWORD width = 0;
     DWORD height = 0;
-    if (!GetDialogData(kWindowWidth, width) || !GetDialogData(kWindowHeight, height)) return;
-    // Never below the template; a stored size beyond the largest window is not ours.
-    const SIZE minimum = m_layout->MinimumWindowSize();
-    const auto bounded = [](DWORD stored, LONG smallest, int largest) {
-        return static_cast<int>(std::clamp<long long>(stored, smallest, std::max<long long>(largest, smallest)));
+    if (!IsResizableTopLevel() || !GetDialogData(kWindowWidth, width) || !GetDialogData(kWindowHeight, height))
+        return std::nullopt;
+    // Pixels at the scale they were stored at (the present one when that is not known), so
+    // the dialog keeps its size to its texts on a screen of another scale. Never below the
+    // template; a size beyond the largest window is not ours.
+    const UINT dpi = GetDpiForWindow(m_hWnd);
+    DWORD storedDpi = dpi;
+    if (!GetDialogData(kWindowDpi, storedDpi) || storedDpi == 0) storedDpi = dpi;
+    const SIZE minimum = m_layout->MinimumWindowSize(m_hWnd);
+    const auto bounded = [&](DWORD stored, LONG smallest, int largest) {
+        const long long scaled = (static_cast<long long>(stored) * dpi + storedDpi / 2) / storedDpi;
+        return static_cast<LONG>(std::clamp<long long>(scaled, smallest, std::max<long long>(largest, smallest)));
     };
-    const int cx = bounded(width, minimum.cx, GetSystemMetrics(SM_CXMAXTRACK));
-    const int cy = bounded(height, minimum.cy, GetSystemMetrics(SM_CYMAXTRACK));
-    RECT r{};
-    GetWindowRect(&r);
-    // The template may centre the dialog; it stays centred on the same point.
-    const int left = r.left + ((r.right - r.left) - cx) / 2;
-    const int top = r.top + ((r.bottom - r.top) - cy) / 2;
-    SetWindowPos(nullptr, left, top, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    return SIZE{bounded(width, minimum.cx, GetSystemMetricsForDpi(SM_CXMAXTRACK, dpi)),
+                bounded(height, minimum.cy, GetSystemMetricsForDpi(SM_CYMAXTRACK, dpi))};
+}
+
+void CZoUiBaseDialog::PlaceWindow() {
+    RECT window{};
+    GetWindowRect(&window);
+    const SIZE size = RememberedWindowSize().value_or(SIZE{window.right - window.left, window.bottom - window.top});
+    // An owner that cannot be seen (hidden, or minimised far off the screen) is no guide.
+    const HWND owner = ::GetWindow(m_hWnd, GW_OWNER);
+    std::optional<RECT> ownerRect;
+    if (owner && ::IsWindowVisible(owner) && !::IsIconic(owner)) {
+        RECT r{};
+        ::GetWindowRect(owner, &r);
+        ownerRect = r;
+    }
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    if (!::GetMonitorInfoW(::MonitorFromWindow(ownerRect ? owner : m_hWnd, MONITOR_DEFAULTTONEAREST), &monitor)) return;
+    const RECT placed = PlacedDialogRect(size, ownerRect, monitor.rcWork);
+    SetWindowPos(nullptr, placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CZoUiBaseDialog::StoreWindowSize() {
@@ -138,17 +165,19 @@ void CZoUiBaseDialog::StoreWindowSize() {
     GetWindowRect(&r);
     SetDialogData(kWindowWidth, static_cast<DWORD>(r.right - r.left));
     SetDialogData(kWindowHeight, static_cast<DWORD>(r.bottom - r.top));
+    SetDialogData(kWindowDpi, GetDpiForWindow(m_hWnd));
 }
 
 void CZoUiBaseDialog::OnSize(UINT nType, int, int) {
     if (nType != SIZE_MINIMIZED) m_layout->Apply(m_hWnd);
+    m_sizeGrip->Follow(m_hWnd, nType == SIZE_MAXIMIZED);
     Default();
 }
 
 void CZoUiBaseDialog::OnGetMinMaxInfo(MINMAXINFO* lpMMI) {
     Default();
     if (!m_layout->Started()) return;
-    const SIZE minimum = m_layout->MinimumWindowSize();
+    const SIZE minimum = m_layout->MinimumWindowSize(m_hWnd);
     lpMMI->ptMinTrackSize.x = std::max(lpMMI->ptMinTrackSize.x, minimum.cx);
     lpMMI->ptMinTrackSize.y = std::max(lpMMI->ptMinTrackSize.y, minimum.cy);
 }

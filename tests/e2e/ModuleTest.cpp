@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+#include "korvex/core/FilePaths.h"
 #include "korvex/core/Utf8.h"
 #include "tests/e2e/RunKorvex.h"
 #include "tests/support/TempFolder.h"
@@ -15,6 +16,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 using Json = nlohmann::ordered_json;
 
@@ -86,7 +88,7 @@ TEST_F(ModuleTest, ModuleCommandsRunByGlobalAndLocalName) {
     const kxtest::ProgramRun run =
         runScript("APPLOAD \"" + m_bin + "e2e_locked_module.dll\"\nKXTESTRUN\nprobelauf\nQUIT\n");
     EXPECT_EQ(run.exitCode, 0u) << run.output;
-    EXPECT_THAT(run.output, HasSubstr("Loaded e2e_locked_module.dll (commands: KXTESTRUN)."));
+    EXPECT_THAT(run.output, HasSubstr("Loaded e2e_locked_module.dll (commands: KXTESTRUN, KXTESTSEARCH)."));
     EXPECT_EQ(marks(L"test-module-ran.txt"), "ran\nran\n");
 }
 
@@ -149,6 +151,49 @@ TEST_F(ModuleTest, ModuleCommandErrorsAreReported) {
         EXPECT_EQ(run.exitCode, 1u) << run.output;
         EXPECT_THAT(run.output, HasSubstr(c.error));
     }
+}
+
+TEST_F(ModuleTest, LibrariesComeFromTheModulesFolderNeverFromTheCurrentOne) {
+    // Built beside the binaries' folder; the path made full, as a long-path form cannot hold "..".
+    const std::string planted =
+        kxtest::readBytes(korvex::fullPathOf(m_binFolder + L"..\\planted\\e2e_planted_dependency.dll"));
+    kxtest::writeBytes(m_folder.file(L"e2e_planted_dependency.dll"), planted);
+    CreateDirectoryW(m_folder.file(L"modules").c_str(), nullptr);
+    kxtest::writeBytes(m_folder.file(L"modules\\e2e_dependent_module.dll"),
+                       kxtest::readBytes(m_binFolder + L"e2e_dependent_module.dll"));
+    const std::wstring ranMark = m_folder.file(L"planted-library-ran.txt");
+
+    const kxtest::ProgramRun refused = runScript("APPLOAD modules\\e2e_dependent_module.dll\n");
+    EXPECT_EQ(refused.exitCode, 1u) << refused.output;
+    EXPECT_THAT(refused.output, HasSubstr("Error: Cannot load the module \"" + korvex::toUtf8(m_folder.path()) +
+                                          "modules\\e2e_dependent_module.dll\": a library it needs is neither in "
+                                          "its own folder nor in the system's"));
+    EXPECT_FALSE(kxtest::fileExists(ranMark)) << "the planted library ran";
+
+    // Code of the host's process that names a library without a folder does not find it either.
+    const kxtest::ProgramRun searched = runScript("APPLOAD \"" + m_bin + "e2e_locked_module.dll\"\nKXTESTSEARCH\n");
+    EXPECT_EQ(searched.exitCode, 0u) << searched.output;
+    EXPECT_EQ(marks(L"test-module-search.txt"), "not found\n");
+    EXPECT_FALSE(kxtest::fileExists(ranMark)) << "the planted library ran";
+
+    // Beside the module, the library is the module's own and is taken.
+    kxtest::writeBytes(m_folder.file(L"modules\\e2e_planted_dependency.dll"), planted);
+    const kxtest::ProgramRun loaded = runScript("APPLOAD modules\\e2e_dependent_module.dll\n");
+    EXPECT_EQ(loaded.exitCode, 0u) << loaded.output;
+    EXPECT_THAT(loaded.output, HasSubstr("Loaded e2e_dependent_module.dll (commands: none)."));
+    EXPECT_TRUE(kxtest::fileExists(ranMark));
+}
+
+TEST_F(ModuleTest, AFileThatIsNoLibraryIsNamedInTheSystemsWords) {
+    kxtest::writeBytes(m_folder.file(L"not-a-module.dll"), "plain text, not a library\n");
+    const std::string path = korvex::toUtf8(m_folder.file(L"not-a-module.dll"));
+    const kxtest::ProgramRun run = runScript("APPLOAD not-a-module.dll\n");
+    EXPECT_EQ(run.exitCode, 1u) << run.output;
+    const std::string prefix = "Error: Cannot load the module \"" + path + "\": ";
+    ASSERT_THAT(run.output, HasSubstr(prefix));
+    const std::string reason = run.output.substr(run.output.find(prefix) + prefix.size());
+    EXPECT_THAT(reason.substr(0, reason.find('\n')), HasSubstr(path));
+    EXPECT_THAT(run.output, Not(HasSubstr("%1")));
 }
 
 TEST_F(ModuleTest, SeveralDrawingsOpenAndTheWorkingOneIsChosen) {

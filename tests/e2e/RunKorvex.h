@@ -1,21 +1,16 @@
 #pragma once
 #include <string>
+#include "tests/e2e/RunProgram.h"
 #include "tests/support/SettingsRoot.h"
 
 namespace kxtest {
-
-struct ProgramRun {
-    unsigned long exitCode;
-    std::string output;  // standard output and standard error, UTF-8
-};
 
 // The folder of this test program, with its trailing backslash: the build's binaries, the
 // host, its modules and the test modules.
 std::wstring programFolder();
 
 // Runs korvex.exe (beside this test program) in folder, its dialog settings kept under
-// settings' key (--settings-root before the arguments), and waits for it to end; a run
-// longer than 30 s is stopped and fails the caller's expectations.
+// settings' key (--settings-root before the arguments), as runProgram runs a program.
 ProgramRun runKorvex(const std::wstring& arguments, const std::wstring& folder, const SettingsRoot& settings);
 
 // The same with exactly these arguments and no settings root of the test's: only for command

@@ -8,34 +8,15 @@ bin=$1
 samples=$2
 wine_exec=$3
 
-work=$(mktemp -d)
-host_pid=""
-# The run's dialog settings go to a key of its own, empty at the start and removed at the end.
-settings_root="Software\\Korvex\\Tests\\e2e_gui\\$$"
-remove_settings() {
-  timeout 30 "$wine_exec" reg delete "HKCU\\$settings_root" /f </dev/null >/dev/null 2>&1 || true
-}
-cleanup() {
-  [ -n "$host_pid" ] && kill "$host_pid" 2>/dev/null || true
-  remove_settings
-  rm -rf "$work"
-}
-trap cleanup EXIT
-remove_settings
+source "$(dirname "${BASH_SOURCE[0]}")/gui_session.sh"
+gui_session e2e_gui
 
 cp "$samples/site-plan.dwg" "$work/plan.dwg"
 cd "$work"
 timeout 60 "$wine_exec" "$bin/korvex.exe" --settings-root "$settings_root" plan.dwg >"$work/output.txt" 2>&1 &
 host_pid=$!
 
-# Focusing a window before it is viewable kills xdotool: wait until it is shown.
-window=""
-for _ in $(seq 150); do
-  window=$(timeout 5 xdotool search --onlyvisible --name '^Korvex - plan\.dwg$' 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && break
-  sleep 0.2
-done
-if [ -z "$window" ]; then
+if ! window=$(wait_window '^Korvex - plan\.dwg$'); then
   echo "FAIL: the main window did not appear"; cat "$work/output.txt"; exit 1
 fi
 

@@ -12,42 +12,23 @@ bin=$1
 samples=$2
 wine_exec=$3
 
-work=$(mktemp -d)
-host_pid=""
-settings_root="Software\\Korvex\\Tests\\e2e_gui_dwgprops\\$$"
-remove_settings() {
-  timeout 30 "$wine_exec" reg delete "HKCU\\$settings_root" /f </dev/null >/dev/null 2>&1 || true
-}
-cleanup() {
-  [ -n "$host_pid" ] && kill "$host_pid" 2>/dev/null || true
-  remove_settings
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/gui_session.sh"
+gui_session e2e_gui_dwgprops
+
 fail() {
   echo "FAIL: $*"
   [ -f "$work/output.txt" ] && cat "$work/output.txt"
   exit 1
 }
 
-# Focusing a window before it is viewable kills xdotool: wait until it is shown.
-wait_window() {
-  local found=""
-  for _ in $(seq 150); do
-    found=$(timeout 5 xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-    [ -n "$found" ] && { echo "$found"; return 0; }
-    sleep 0.2
-  done
-  return 1
-}
-wait_gone() {
-  for _ in $(seq 150); do
-    timeout 5 xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-    sleep 0.2
-  done
-  return 1
-}
 keys() { timeout 10 xdotool key --delay 60 "$@"; sleep 0.3; }
+# The dialog's width as the framework last remembered it, in pixels.
+remembered_width() {
+  local value
+  value=$(timeout 30 "$wine_exec" reg query "HKCU\\$settings_root\\PropertiesDialog" /v WindowWidth </dev/null 2>/dev/null |
+    awk '/WindowWidth/ { print $3 }' | tr -d '\r')
+  echo $((value))
+}
 typed() { timeout 20 xdotool type --delay 20 "$1"; sleep 0.2; }
 
 check_sample() {
@@ -68,6 +49,8 @@ check_sample() {
   typed 'Never kept'
   keys Escape
   wait_gone "^${name//./\\.} Properties\$" || fail "$sample: Escape did not close the dialog"
+  local width_before
+  width_before=$(remembered_width)
 
   timeout 10 xdotool windowfocus --sync "$main"
   typed 'DWGPROPS'; keys Return
@@ -90,8 +73,9 @@ check_sample() {
   keys alt+p Home F2 ctrl+a
   typed 'Renamed'
   keys Return End alt+d
-  timeout 10 xdotool windowsize "$dialog" 760 700
-  sleep 0.5
+  # Wider by the keyboard, as the window menu's Size does it: the first arrow picks the right
+  # edge, the others move it.
+  keys alt+space s Right Right Right Right Right Return
   # Around the pages and back to Custom, then Tab from the list past Add to OK.
   keys ctrl+Tab ctrl+shift+Tab alt+p Tab Tab space
   wait_gone "^${name//./\\.} Properties\$" || fail "$sample: OK did not close the dialog"
@@ -119,6 +103,9 @@ if strip(after["custom"]) != strip(expected): problems.append("custom %r" % afte
 print("\n".join(problems))
 sys.exit(1 if problems else 0)
 PY
+
+  [ "$(remembered_width)" -gt "$width_before" ] ||
+    fail "$sample: the dialog was not made wider than $width_before pixels: $(remembered_width)"
 
   printf 'DWGPROPS\nDIALOG EXPECT 1079 &Add...\nDIALOG TAB 1\nDIALOG EXPECT 1023 Revised by hand\nDIALOG CLICK CANCEL\n' \
     >"$work/reopen.scr"

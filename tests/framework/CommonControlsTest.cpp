@@ -8,7 +8,7 @@
 
 namespace {
 
-// The test program carries the manifest of kx_use_comctl6, as korvex.exe does, so the
+// The test program carries the manifest of kx_use_program_manifest, as korvex.exe does, so the
 // framework's controls come from the side-by-side common controls of version 6 (the
 // version number the library reports is no help: some builds report 5.81 for both).
 TEST(CommonControls, VersionSixIsLoadedThroughTheManifest) {

@@ -69,6 +69,16 @@ TEST(DrawingFormatTest, UnknownMembersAreWrittenBackByteForByte) {
     EXPECT_EQ(drawing_format::serialize(again.data), written);
 }
 
+TEST(DrawingFormatTest, AKnownMemberIsKnownByItsNamesTextAndItsLastOccurrenceCounts) {
+    const drawing_format::ReadResult read = drawing_format::parse(drawingWith(
+        R"(, "\u0074itle": 5, "title": "A\u00e9\n", "custom": [{"n\u0061me": "a", "value": 1, "value": "b"}])"));
+    ASSERT_TRUE(read.outcome) << message(read);
+    EXPECT_EQ(read.data.summary.title, L"A\u00e9\n");
+    ASSERT_EQ(read.data.summary.custom.size(), 1u);
+    EXPECT_EQ(read.data.summary.custom[0], (korvex::CustomEntry{L"a", L"b", {}}));
+    EXPECT_TRUE(read.data.kept.empty());
+}
+
 TEST(DrawingFormatTest, TwoHundredFiftySixLevelsAreReadAndOneMoreIsRefused) {
     const auto nested = [](int levels) {
         return drawingWith(", \"x\": " + std::string(levels - 1, '[') + std::string(levels - 1, ']'));

@@ -8,6 +8,7 @@
 #include "framework/Dialog.h"
 #include "framework/ModalHook.h"
 #include "framework/StringResource.h"
+#include "framework/WindowText.h"
 #include "korvex/core/Applications.h"
 #include "resources/resource.h"
 #include "tests/module/HostState.h"
@@ -68,9 +69,7 @@ std::wstring folderName(const std::wstring& folder) {
 std::wstring frameworkDialogCaption(int templateId) {
     std::wstring caption;
     CModalHookScope hook([&](CDialog& dialog) {
-        wchar_t text[256] = {};
-        GetWindowTextW(dialog.GetSafeHwnd(), text, 256);
-        caption = text;
+        caption = AfxGetWindowText(dialog.GetSafeHwnd());
         dialog.EndDialog(IDCANCEL);
     });
     CDialog dialog(templateId);

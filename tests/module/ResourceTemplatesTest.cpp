@@ -5,7 +5,7 @@
 // fills. A translation keeps the controls of the English layouts.
 #include <windows.h>
 #include <commctrl.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <algorithm>
 #include <cwctype>
 #include <ostream>
@@ -18,10 +18,13 @@
 #include "tests/module/DataLibrary.h"
 #include "tests/module/ProgramFolder.h"
 #include "tests/support/ResourceLibraryFiles.h"
+#include "tests/support/TextFit.h"
 
 namespace {
 
-enum class Kind { Static, Edit, PushButton, CheckBox, ListView, TabControl, Any };
+// ReadOnlyEdit: a value shown for reading and copying, without a border. CheckBox: a plain
+// one, which a click does not toggle.
+enum class Kind { Static, Edit, ReadOnlyEdit, PushButton, CheckBox, ListView, TabControl, Any };
 
 struct ExpectedControl {
     int id;
@@ -43,14 +46,14 @@ const std::vector<ExpectedTemplate> kTemplates = {
       {ID_HELP, Kind::PushButton}}},
     {IDD_GENERAL_TAB,
      true,
-     {{1016, Kind::Static},
-      {1013, Kind::Static},
-      {1014, Kind::Static},
-      {1015, Kind::Static},
-      {1018, Kind::Static},
-      {1019, Kind::Static},
-      {1020, Kind::Static},
-      {1021, Kind::Static},
+     {{1016, Kind::ReadOnlyEdit},
+      {1013, Kind::ReadOnlyEdit},
+      {1014, Kind::ReadOnlyEdit},
+      {1015, Kind::ReadOnlyEdit},
+      {1018, Kind::ReadOnlyEdit},
+      {1019, Kind::ReadOnlyEdit},
+      {1020, Kind::ReadOnlyEdit},
+      {1021, Kind::ReadOnlyEdit},
       {1022, Kind::CheckBox},
       {1023, Kind::CheckBox},
       {1024, Kind::CheckBox},
@@ -66,11 +69,11 @@ const std::vector<ExpectedTemplate> kTemplates = {
       {1066, Kind::Any}}},
     {IDD_STATISTICS_TAB,
      true,
-     {{1024, Kind::Static},
-      {1025, Kind::Static},
-      {1027, Kind::Static},
-      {1022, Kind::Static},
-      {1023, Kind::Static},
+     {{1024, Kind::ReadOnlyEdit},
+      {1025, Kind::ReadOnlyEdit},
+      {1027, Kind::ReadOnlyEdit},
+      {1022, Kind::ReadOnlyEdit},
+      {1023, Kind::ReadOnlyEdit},
       {1073, Kind::Static}}},
     {IDD_CUSTOM_TAB, true, {{1076, Kind::ListView}, {1079, Kind::PushButton}, {1078, Kind::PushButton}}},
     {IDD_ADD_CUSTOM_PROPERTY,
@@ -95,11 +98,14 @@ bool hasKind(HWND control, Kind kind) {
         case Kind::Static:
             return sameClass(control, L"Static");
         case Kind::Edit:
-            return sameClass(control, L"Edit");
+            return sameClass(control, L"Edit") && (style & ES_READONLY) == 0;
+        case Kind::ReadOnlyEdit:
+            return sameClass(control, L"Edit") && (style & ES_READONLY) != 0 && (style & WS_BORDER) == 0 &&
+                   (style & ES_AUTOHSCROLL) != 0;
         case Kind::PushButton:
             return sameClass(control, L"Button") && (buttonType == BS_PUSHBUTTON || buttonType == BS_DEFPUSHBUTTON);
         case Kind::CheckBox:
-            return sameClass(control, L"Button") && (buttonType == BS_AUTOCHECKBOX || buttonType == BS_CHECKBOX);
+            return sameClass(control, L"Button") && buttonType == BS_CHECKBOX;
         case Kind::ListView:
             return sameClass(control, WC_LISTVIEWW);
         case Kind::TabControl:
@@ -156,23 +162,6 @@ struct ControlShape {
 void PrintTo(const ControlShape& shape, std::ostream* out) {
     *out << "{id " << shape.id << ", " << testing::PrintToString(shape.className) << ", style 0x" << std::hex
          << shape.style << ", extended 0x" << shape.extendedStyle << std::dec << "}";
-}
-
-// What a control draws beside its text: the box of a check box, the frame of a button or a
-// group box (whose caption is inset from its left edge).
-LONG decorationWidth(HWND control) {
-    if (!sameClass(control, L"Button")) {
-        return 0;
-    }
-    const LONG_PTR buttonType = GetWindowLongPtrW(control, GWL_STYLE) & BS_TYPEMASK;
-    const int edges = 2 * GetSystemMetrics(SM_CXEDGE);
-    if (buttonType == BS_AUTOCHECKBOX || buttonType == BS_CHECKBOX) {
-        return GetSystemMetrics(SM_CXMENUCHECK) + edges;
-    }
-    if (buttonType == BS_GROUPBOX) {
-        return 4 * edges;
-    }
-    return edges;
 }
 
 INT_PTR CALLBACK quietDialogProc(HWND, UINT, WPARAM, LPARAM) {
@@ -315,16 +304,7 @@ TEST_P(ResourceTemplates, EveryLabelAndButtonShowsItsWholeText) {
         SCOPED_TRACE("template " + std::to_string(expected.id));
         HWND dialog = create(expected.id, expected.child);
         ASSERT_NE(dialog, nullptr);
-        for (HWND control : childrenInZOrder(dialog)) {
-            const std::wstring text = AfxGetWindowText(control);
-            if (text.empty()) {
-                continue;
-            }
-            RECT client{};
-            GetClientRect(control, &client);
-            EXPECT_LE(textExtent(control, text, DT_SINGLELINE).right + decorationWidth(control), client.right)
-                << testing::PrintToString(text);
-        }
+        EXPECT_THAT(kxtest::CutTexts(dialog), testing::IsEmpty());
     }
 }
 

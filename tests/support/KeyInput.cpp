@@ -20,4 +20,9 @@ void PostText(HWND window, const std::wstring& text) {
         ::PostMessageW(window, WM_CHAR, c, 1);
 }
 
+void PostAltChar(HWND window, wchar_t c) {
+    const LPARAM altDown = 1 << 29;
+    ::PostMessageW(window, WM_SYSCHAR, c, 1 | altDown);
+}
+
 }  // namespace kxtest

@@ -14,5 +14,7 @@ void HoldKeys(std::initializer_list<int> keys);
 void PostKey(HWND window, WPARAM key);
 // Posts the characters of the text to the window.
 void PostText(HWND window, const std::wstring& text);
+// Posts the character of a key pressed with Alt held, as a mnemonic reaches the window.
+void PostAltChar(HWND window, wchar_t c);
 
 }  // namespace kxtest

@@ -69,13 +69,6 @@ BOOL TabbedSample::OnInitDialog() {
     m_tab.AddTab(1, IDS_KT_TAB_LIST, IDD_KT_PAGE_LIST, &m_list);
     m_tab.AddTab(2, IDS_KT_TAB_PLAIN, IDD_KT_PAGE_PLAIN, &m_plain);
     m_list.m_rows.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-    m_list.m_rows.InsertColumn(0, L"Name", LVCFMT_LEFT, 140);
-    m_list.m_rows.InsertColumn(1, L"Value", LVCFMT_LEFT, 160, 1);
-    const wchar_t* rows[][2] = {{L"Client", L"Harbour Works"}, {L"Project", L"Pier 4"}, {L"Checked by", L"M. Ortega"}};
-    for (int row = 0; row < 3; ++row) {
-        m_list.m_rows.InsertItem(row, rows[row][0]);
-        m_list.m_rows.SetItemText(row, 1, rows[row][1]);
-    }
     MoveControlXY(IDOK, 100, 100);
     MoveControlXY(IDCANCEL, 100, 100);
     MoveControlXY(ID_HELP, 100, 100);
@@ -83,6 +76,16 @@ BOOL TabbedSample::OnInitDialog() {
     m_form.StretchControlX(IDC_KT_PAGE_EDIT, 100);
     m_form.StretchControlXY(IDC_KT_PAGE_NOTES, 100, 100);
     m_list.StretchControlXY(IDC_KT_LIST, 100, 100);
+    // The columns share the list's width as laid out, whatever the display scale made of it.
+    RECT listArea{};
+    m_list.m_rows.GetClientRect(&listArea);
+    m_list.m_rows.InsertColumn(0, L"Name", LVCFMT_LEFT, listArea.right * 2 / 5);
+    m_list.m_rows.InsertColumn(1, L"Value", LVCFMT_LEFT, listArea.right - listArea.right * 2 / 5, 1);
+    const wchar_t* rows[][2] = {{L"Client", L"Harbour Works"}, {L"Project", L"Pier 4"}, {L"Checked by", L"M. Ortega"}};
+    for (int row = 0; row < 3; ++row) {
+        m_list.m_rows.InsertItem(row, rows[row][0]);
+        m_list.m_rows.SetItemText(row, 1, rows[row][1]);
+    }
     return FALSE;
 }
 
