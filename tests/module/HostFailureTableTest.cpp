@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 #include "framework/Dialog.h"
+#include "framework/DialogTemplate.h"
 #include "framework/ExtensionModule.h"
 #include "framework/MessageBoxRecorder.h"
 #include "framework/ModalHook.h"
@@ -312,6 +313,13 @@ void press(CDialog& dialog, int button) {
     dialog.SendMessage(WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
 }
 
+// Whether the framework's current resource source holds the module's strings.
+bool resourcesAreTheModules() {
+    wchar_t* text = nullptr;
+    return ::LoadStringW(AfxGetModuleState()->m_hCurrentResourceHandle, IDS_COMMIT_FAILED,
+                         reinterpret_cast<wchar_t*>(&text), 0) > 0;
+}
+
 // A column width that the properties dialog has stored, if it has stored one.
 std::optional<DWORD> storedWidth(const wchar_t* name) {
     DWORD value = 0;
@@ -408,16 +416,17 @@ protected:
     // Runs DWGPROPS as the host runs it; in its dialog, edits the title and the hyperlink base
     // and presses button, then Cancel if the dialog stays open. What it changed in the drawing
     // the caller checks once the fault is cleared.
-    void dwgprops(const Dwgprops& expected, int button) {
-        // A source of the host's own, which the command must leave as it found it.
-        const HINSTANCE hostSource = ::GetModuleHandleW(nullptr);
-        AfxGetModuleState()->m_hCurrentResourceHandle = hostSource;
+    // previousSource: the framework's resource source before the command, by default one of
+    // the host's own; the command must leave it as it found it.
+    void dwgprops(const Dwgprops& expected, int button, HINSTANCE previousSource = ::GetModuleHandleW(nullptr)) {
+        AfxGetModuleState()->m_hCurrentResourceHandle = previousSource;
         const CMessageBoxRecorder boxes;
         std::vector<std::wstring> captions;
         bool buttonClosed = true;
         {
             const CModalHookScope hook([&](CDialog& dialog) {
                 captions.push_back(dialog.GetWindowText());
+                EXPECT_TRUE(resourcesAreTheModules());
                 ::SetWindowTextW(SummaryEdit(dialog, IDC_SUMMARY_TITLE), kEditedTitle);
                 ::SetWindowTextW(SummaryEdit(dialog, IDC_SUMMARY_HYPERLINK_BASE), kEditedHyperlinkBase);
                 press(dialog, button);
@@ -428,7 +437,8 @@ protected:
             });
             korvex::CommandStack::instance().find(L"DWGPROPS")->function();
         }
-        EXPECT_EQ(AfxGetModuleState()->m_hCurrentResourceHandle, hostSource) << "the source from before the command";
+        EXPECT_EQ(AfxGetModuleState()->m_hCurrentResourceHandle, previousSource)
+            << "the source from before the command";
         AfxGetModuleState()->m_hCurrentResourceHandle = nullptr;
         EXPECT_EQ(CDialog::GetInnermostModal(), nullptr);
         if (expected.caption != nullptr) {
@@ -464,6 +474,26 @@ TEST_F(HostFailureTable, EachFailingHostCallInEachPhase) {
             run(c, phase);
         }
     }
+}
+
+// The source before the command may be the host's, none, or the module's library itself,
+// which the command then has no need to switch.
+TEST_F(HostFailureTable, DwgpropsPutsBackWhicheverResourceSourceWasCurrent) {
+    korvex::Drawing& drawing = drawingLastSavedBy(kBefore);
+    ASSERT_TRUE(korvex::Documents::instance().saveAs(drawing, m_folder.file(L"plan.dwg")));
+    ModuleUnderTest module(programFolder());
+    ASSERT_TRUE(module.loaded());
+    korvex::applications::loaded(&m_app);
+    ASSERT_EQ(module.send(KxRx::kInitAppMsg, &m_app), KxRx::kRetOK);
+    const HINSTANCE library = AfxFindDialogTemplate(IDD_PROPERTIES).hInstance;
+    ASSERT_NE(library, nullptr);
+    for (const HINSTANCE previous : {::GetModuleHandleW(nullptr), HINSTANCE{}, library}) {
+        SCOPED_TRACE(testing::PrintToString(static_cast<const void*>(previous)));
+        dwgprops(kCommits, IDOK, previous);
+    }
+    EXPECT_EQ(drawing.data().summary.title, kEditedTitle);
+    EXPECT_EQ(module.send(KxRx::kUnloadAppMsg, &m_app), KxRx::kRetOK);
+    korvex::applications::unloaded(&m_app);
 }
 
 }  // namespace
