@@ -183,10 +183,10 @@ void PropDlg::OnOK() {
 }
 
 void PropDlg::OnDestroy() {
-    // A list that was never made has no widths to remember: storing zeros would hide both
-    // columns at the next opening.
+    // A list that was never made, or whose columns were not yet added when the opening broke
+    // off, has no widths to remember: storing zeros would hide both columns at the next opening.
     const CCustomPropertyListCtrl& list = m_customTab.m_propertyList;
-    if (list.GetSafeHwnd()) {
+    if (list.GetSafeHwnd() && list.GetColumnCount() == 2) {
         SetDialogData(kNameWidth, static_cast<DWORD>(list.GetColumnWidth(0)));
         SetDialogData(kValueWidth, static_cast<DWORD>(list.GetColumnWidth(1)));
     }

@@ -77,6 +77,9 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPA
         }
     } catch (...) {
         AfxReportStoppedException(L"a dialog procedure");
+        // A modal dialog whose initialisation broke off would show part of its contents, and
+        // its OK would take the rest for emptied: it ends at once, as one that could not be made.
+        if (message == WM_INITDIALOG && dialog->IsModalRunning()) dialog->EndDialog(-1);
         answer = FALSE;
     }
     if (message == WM_NCDESTROY) {

@@ -5,6 +5,7 @@
 #include "korvex/core/HostClock.h"
 #include "korvex/core/HostJournal.h"
 #include "korvex/core/OwnershipAccount.h"
+#include "korvex/core/SeamState.h"
 
 namespace korvex {
 namespace {
@@ -49,12 +50,16 @@ bool Drawing::dwgFileWasSavedByMirelanSoftware() const {
 
 Kx::ErrorStatus Drawing::getHyperlinkBase(wchar_t*& hyperlinkBase) const {
     journal::record(L"getHyperlinkBase", {m_journalName});
-    hyperlinkBase = ownership::handOut(m_data.hyperlinkBase, ownership::Release::crtFree);
-    return Kx::eOk;
+    const bool refused = refuses(seams::Call::getHyperlinkBase);
+    hyperlinkBase = ownership::handOut(refused ? std::wstring() : m_data.hyperlinkBase, ownership::Release::crtFree);
+    return refused ? Kx::eNotApplicable : Kx::eOk;
 }
 
 Kx::ErrorStatus Drawing::setHyperlinkBase(const wchar_t* hyperlinkBase) {
     journal::record(L"setHyperlinkBase", {m_journalName, hyperlinkBase != nullptr ? hyperlinkBase : L"(null)"});
+    if (refuses(seams::Call::setHyperlinkBase)) {
+        return Kx::eNotApplicable;
+    }
     if (hyperlinkBase == nullptr) {
         return Kx::eInvalidInput;
     }

@@ -48,6 +48,14 @@ enum class Call {
     lockApplication,      // kxrxLockApplication: false
     unlockApplication,    // kxrxUnlockApplication: false
     setLastSavedBy,       // a summary object's setLastSavedBy: eNotApplicable, the field kept
+    getSummaryInfo,       // kxdbGetSummaryInfo: eNotApplicable, nothing handed out
+    putSummaryInfo,       // kxdbPutSummaryInfo: eNotApplicable, nothing written
+    getVariable,          // kxedGetVar of any variable: RTERROR
+    getSummaryText,       // a summary object's text getters: eNotApplicable, an empty text handed out
+    setSummaryText,       // its setters of title, subject, author, keywords, comments: eNotApplicable
+    getCustomInfo,        // its getCustomSummaryInfo: eNotApplicable, empty texts handed out
+    getHyperlinkBase,     // a drawing's getHyperlinkBase: eNotApplicable, an empty text handed out
+    setHyperlinkBase,     // a drawing's setHyperlinkBase: eNotApplicable, the hyperlink base kept
 };
 enum class CallFailure { none, refuse, outOfMemory };
 KXCORE_API void failCall(Call call, CallFailure failure = CallFailure::refuse);

@@ -23,10 +23,11 @@ SummaryInfo::~SummaryInfo() {
     ownership::summaryInfoDeleted();
 }
 
-Kx::ErrorStatus SummaryInfo::get(const wchar_t* call, const std::wstring& field, wchar_t*& out) const {
+Kx::ErrorStatus SummaryInfo::get(const wchar_t* call, const std::wstring& field, wchar_t*& out, Release release) const {
     journal::record(call);
-    out = ownership::handOut(field, Release::crtFree);
-    return Kx::eOk;
+    const bool refused = refuses(seams::Call::getSummaryText);
+    out = ownership::handOut(refused ? std::wstring() : field, release);
+    return refused ? Kx::eNotApplicable : Kx::eOk;
 }
 
 Kx::ErrorStatus SummaryInfo::set(const wchar_t* call, std::wstring& field, const wchar_t* text,
@@ -46,37 +47,35 @@ Kx::ErrorStatus SummaryInfo::getTitle(wchar_t*& title) const {
     return get(L"getTitle", m_data.title, title);
 }
 Kx::ErrorStatus SummaryInfo::setTitle(const wchar_t* title) {
-    return set(L"setTitle", m_data.title, title);
+    return set(L"setTitle", m_data.title, title, seams::Call::setSummaryText);
 }
 Kx::ErrorStatus SummaryInfo::getSubject(wchar_t*& subject) const {
     return get(L"getSubject", m_data.subject, subject);
 }
 Kx::ErrorStatus SummaryInfo::setSubject(const wchar_t* subject) {
-    return set(L"setSubject", m_data.subject, subject);
+    return set(L"setSubject", m_data.subject, subject, seams::Call::setSummaryText);
 }
 Kx::ErrorStatus SummaryInfo::getAuthor(wchar_t*& author) const {
     return get(L"getAuthor", m_data.author, author);
 }
 Kx::ErrorStatus SummaryInfo::setAuthor(const wchar_t* author) {
-    return set(L"setAuthor", m_data.author, author);
+    return set(L"setAuthor", m_data.author, author, seams::Call::setSummaryText);
 }
 Kx::ErrorStatus SummaryInfo::getKeywords(wchar_t*& keywords) const {
     return get(L"getKeywords", m_data.keywords, keywords);
 }
 Kx::ErrorStatus SummaryInfo::setKeywords(const wchar_t* keywords) {
-    return set(L"setKeywords", m_data.keywords, keywords);
+    return set(L"setKeywords", m_data.keywords, keywords, seams::Call::setSummaryText);
 }
 Kx::ErrorStatus SummaryInfo::getComments(wchar_t*& comments) const {
     return get(L"getComments", m_data.comments, comments);
 }
 Kx::ErrorStatus SummaryInfo::setComments(const wchar_t* comments) {
-    return set(L"setComments", m_data.comments, comments);
+    return set(L"setComments", m_data.comments, comments, seams::Call::setSummaryText);
 }
 
 Kx::ErrorStatus SummaryInfo::getLastSavedBy(wchar_t*& lastSavedBy) const {
-    journal::record(L"getLastSavedBy");
-    lastSavedBy = ownership::handOut(m_data.lastSavedBy, Release::korxFree);
-    return Kx::eOk;
+    return get(L"getLastSavedBy", m_data.lastSavedBy, lastSavedBy, Release::korxFree);
 }
 
 Kx::ErrorStatus SummaryInfo::setLastSavedBy(const wchar_t* lastSavedBy) {
@@ -116,10 +115,11 @@ Kx::ErrorStatus SummaryInfo::deleteCustomSummaryInfo(int index) {
 
 Kx::ErrorStatus SummaryInfo::getCustomSummaryInfo(int index, wchar_t*& key, wchar_t*& value) const {
     journal::record(L"getCustomSummaryInfo", {std::to_wstring(index)});
-    const bool valid = validIndex(index);
+    const bool refused = refuses(seams::Call::getCustomInfo);
+    const bool valid = !refused && validIndex(index);
     key = ownership::handOut(valid ? m_data.custom[index].name : std::wstring(), Release::crtFree);
     value = ownership::handOut(valid ? m_data.custom[index].value : std::wstring(), Release::crtFree);
-    return valid ? Kx::eOk : Kx::eOutOfRange;
+    return refused ? Kx::eNotApplicable : valid ? Kx::eOk : Kx::eOutOfRange;
 }
 
 Kx::ErrorStatus SummaryInfo::setCustomSummaryInfo(int index, const wchar_t* key, const wchar_t* value) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include "korvex/core/Drawing.h"
 #include "korvex/core/HostSeams.h"
+#include "korvex/core/OwnershipAccount.h"
 
 namespace korvex {
 
@@ -41,7 +42,8 @@ public:
     const SummaryData& data() const;
 
 private:
-    Kx::ErrorStatus get(const wchar_t* call, const std::wstring& field, wchar_t*& out) const;
+    Kx::ErrorStatus get(const wchar_t* call, const std::wstring& field, wchar_t*& out,
+                        ownership::Release release = ownership::Release::crtFree) const;
     // seam: the switch, if any, that can make this setter fail.
     Kx::ErrorStatus set(const wchar_t* call, std::wstring& field, const wchar_t* text,
                         std::optional<seams::Call> seam = std::nullopt);

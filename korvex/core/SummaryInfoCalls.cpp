@@ -22,6 +22,9 @@ Kx::ErrorStatus kxdbGetSummaryInfo(KxDbDatabase* db, KxDbDatabaseSummaryInfo*& i
     if (drawing == nullptr) {
         return Kx::eInvalidInput;
     }
+    if (korvex::refuses(korvex::seams::Call::getSummaryInfo)) {
+        return Kx::eNotApplicable;
+    }
     switch (korvex::seamState().summaryInfoFailure) {
         case SummaryInfoFailure::refuse:
             return Kx::eNotApplicable;
@@ -45,7 +48,7 @@ Kx::ErrorStatus kxdbPutSummaryInfo(const KxDbDatabaseSummaryInfo* info, KxDbData
     if (ours == nullptr) {
         return Kx::eWrongObjectType;
     }
-    if (korvex::seamState().commitFails) {
+    if (korvex::seamState().commitFails || korvex::refuses(korvex::seams::Call::putSummaryInfo)) {
         return Kx::eNotApplicable;
     }
     drawing->setSummary(ours->data());

@@ -130,7 +130,7 @@ void clearSeams() {
 
 int kxedGetVar(const wchar_t* varName, resbuf* result) {
     korvex::journal::record(L"kxedGetVar", {varName != nullptr ? varName : L"(null)"});
-    if (varName == nullptr || result == nullptr) {
+    if (varName == nullptr || result == nullptr || korvex::refuses(korvex::seams::Call::getVariable)) {
         return RTERROR;
     }
     if (korvex::variables::givesNullText(varName)) {

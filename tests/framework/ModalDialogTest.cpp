@@ -183,6 +183,24 @@ TEST(ModalLoop, DialogEndedWhileInitialisingNeverRunsItsLoop) {
     EXPECT_TRUE(::IsWindowEnabled(mainWindow.hWnd()));
 }
 
+class InitialisationThrows : public CDialog {
+public:
+    InitialisationThrows() : CDialog(IDD_FW_FORM) {}
+    BOOL OnInitDialog() override { throw std::runtime_error("half initialised"); }
+};
+
+// Shown, the half-made dialog would offer OK on contents it never filled in.
+TEST(ModalLoop, DialogWhoseInitialisationThrowsEndsAtOnceWithMinusOne) {
+    TestMainWindow mainWindow;
+    InitialisationThrows dialog;
+    bool hookRan = false;
+    EXPECT_EQ(RunModal(dialog, [&](CDialog&) { hookRan = true; }), -1);
+    PumpPending();
+    EXPECT_FALSE(hookRan);
+    EXPECT_EQ(dialog.m_hWnd, nullptr);
+    EXPECT_TRUE(::IsWindowEnabled(mainWindow.hWnd()));
+}
+
 TEST(ModalLoop, MissingTemplateGivesMinusOne) {
     TestMainWindow mainWindow;
     CDialog dialog(IDD_FW_MISSING);

@@ -1,34 +1,45 @@
 // Every host call that vorlik.dll makes, made to fail in turn while the module loads, unloads,
-// answers the lock messages and stamps a save: what the module does then. Each case also
-// shows that nothing crashes, that the freed module has left nothing in the host (a reactor
-// of it still attached would fail the save that the check makes), and that every host text
-// and object was released as it must be.
-#include <gtest/gtest.h>
+// answers the lock messages, stamps a save and runs DWGPROPS: what the module does then. Each
+// case also shows that nothing crashes, that the freed module has left nothing in the host (a
+// reactor of it still attached would fail the save that the check makes), and that every host
+// text and object was released as it must be.
+#include <gmock/gmock.h>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
+#include "framework/Dialog.h"
+#include "framework/DialogTemplate.h"
 #include "framework/ExtensionModule.h"
+#include "framework/MessageBoxRecorder.h"
+#include "framework/ModalHook.h"
+#include "framework/ModuleState.h"
+#include "host/KxUiDialogData.h"
 #include "korvex/core/Applications.h"
+#include "korvex/core/CommandStack.h"
 #include "korvex/core/Documents.h"
 #include "korvex/core/HostJournal.h"
 #include "korvex/core/HostSeams.h"
+#include "resources/resource.h"
 #include "tests/module/HostState.h"
 #include "tests/module/ModuleUnderTest.h"
 #include "tests/module/ProgramFolder.h"
 #include "tests/support/DrawingLastSavedBy.h"
 #include "tests/support/HostTest.h"
+#include "tests/support/SettingsRoot.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
 using namespace testing_support;
 namespace seams = korvex::seams;
-using kxtest::drawingLastSavedBy;
 using seams::Call;
 using seams::CallFailure;
 
 // When the fault strikes: during the load message; during the unload message, or the two
-// lock messages, of a module that loaded soundly; or during a save while it is loaded.
-enum class Phase { load, unload, dependencies, save };
+// lock messages, of a module that loaded soundly; or, while it is loaded, during a save or
+// DWGPROPS left with OK or with Cancel.
+enum class Phase { load, unload, dependencies, save, dwgpropsOk, dwgpropsCancel };
 
 const char* nameOf(Phase phase) {
     switch (phase) {
@@ -40,6 +51,10 @@ const char* nameOf(Phase phase) {
             return "lock and unlock";
         case Phase::save:
             return "save";
+        case Phase::dwgpropsOk:
+            return "DWGPROPS and OK";
+        case Phase::dwgpropsCancel:
+            return "DWGPROPS and Cancel";
     }
     return "";
 }
@@ -53,6 +68,11 @@ struct Answer {
 
 constexpr wchar_t kLogin[] = L"alice";
 constexpr wchar_t kBefore[] = L"before";
+constexpr wchar_t kTitle[] = L"Plan";
+constexpr wchar_t kEditedTitle[] = L"Plan, revised";
+constexpr wchar_t kHyperlinkBase[] = L"https://plans.example/";
+constexpr wchar_t kEditedHyperlinkBase[] = L"https://plans.example/revised/";
+constexpr wchar_t kFoundCaption[] = L"plan.dwg Properties";
 
 const Answer kLoads{KxRx::kRetOK, kRegisteredOnce};
 const Answer kRefusesLoad{KxRx::kRetError, kNothingRegistered};
@@ -84,6 +104,25 @@ Fault seam(std::function<void()> set) {
     return [=](korvex::Drawing&) { set(); };
 }
 
+// What DWGPROPS does with the fault in force, when the dialog's title and hyperlink base are
+// edited and OK is pressed. Cancel, wherever a dialog shows, changes nothing and shows nothing.
+struct Dwgprops {
+    const wchar_t* caption;        // the dialog's title; null: no dialog shows
+    bool okCloses;                 // OK ends the dialog; else it stays open, and Cancel ends it
+    const wchar_t* title;          // the drawing's title after OK
+    const wchar_t* hyperlinkBase;  // its hyperlink base after OK
+    bool failureMessage;           // the commit's failure message shows after OK
+};
+
+const Dwgprops kCommits{kFoundCaption, true, kEditedTitle, kEditedHyperlinkBase, false};
+const Dwgprops kSilent{nullptr, true, kTitle, kHyperlinkBase, false};
+// The hyperlink base goes straight into the drawing at OK; the rest waits for the commit.
+const Dwgprops kReportsFailedCommit{kFoundCaption, true, kTitle, kEditedHyperlinkBase, true};
+const Dwgprops kOkStaysOpen{kFoundCaption, false, kTitle, kHyperlinkBase, false};
+// The drawing's file not found, or no name for it at all.
+const Dwgprops kCommitsUnfound{L"plan Properties", true, kEditedTitle, kEditedHyperlinkBase, false};
+const Dwgprops kCommitsUnnamed{L" Properties", true, kEditedTitle, kEditedHyperlinkBase, false};
+
 struct Case {
     const char* fault;
     Fault inject;
@@ -91,6 +130,7 @@ struct Case {
     Answer unload;
     Answer dependencies;
     const wchar_t* savedBy;  // the saved drawing's last-saved-by value after the save
+    Dwgprops dwgprops = kCommits;
 };
 
 const CallFailure kOutOfMemory = CallFailure::outOfMemory;
@@ -176,10 +216,12 @@ const Case kCases[] = {
     {"kxrxLockApplication out of memory", failing(Call::lockApplication, kOutOfMemory), kLoads, kUnloads, kFailsLocks,
      kLogin},
     {"summary information refused", seam([] { seams::failSummaryInfo(seams::SummaryInfoFailure::refuse); }), kLoads,
-     kUnloads, kAnswersLocks, kBefore},
+     kUnloads, kAnswersLocks, kBefore, kSilent},
     {"summary information refused, object handed out",
      seam([] { seams::failSummaryInfo(seams::SummaryInfoFailure::refuseHandingOut); }), kLoads, kUnloads, kAnswersLocks,
-     kBefore},
+     kBefore, kSilent},
+    {"kxdbGetSummaryInfo out of memory", failing(Call::getSummaryInfo, kOutOfMemory), kLoads, kUnloads, kAnswersLocks,
+     kBefore, kSilent},
     {"LOGINNAME unreadable", seam([] { seams::makeUnreadable(L"LOGINNAME"); }), kLoads, kUnloads, kAnswersLocks,
      kBefore},
     {"LOGINNAME a null text", seam([] { seams::giveNullText(L"LOGINNAME"); }), kLoads, kUnloads, kAnswersLocks,
@@ -188,10 +230,46 @@ const Case kCases[] = {
     {"setLastSavedBy out of memory", failing(Call::setLastSavedBy, kOutOfMemory), kLoads, kUnloads, kAnswersLocks,
      kBefore},
     {"database() gives nothing", seam([] { seams::redirectSummaryDatabase(nullptr); }), kLoads, kUnloads, kAnswersLocks,
-     kBefore},
+     kBefore, kSilent},
     {"database() gives another drawing", [](korvex::Drawing& other) { seams::redirectSummaryDatabase(&other); }, kLoads,
-     kUnloads, kAnswersLocks, kBefore},
-    {"kxdbPutSummaryInfo fails", seam([] { seams::failCommit(); }), kLoads, kUnloads, kAnswersLocks, kBefore},
+     kUnloads, kAnswersLocks, kBefore, kSilent},
+    {"kxdbPutSummaryInfo fails", seam([] { seams::failCommit(); }), kLoads, kUnloads, kAnswersLocks, kBefore,
+     kReportsFailedCommit},
+    {"kxdbPutSummaryInfo out of memory", failing(Call::putSummaryInfo, kOutOfMemory), kLoads, kUnloads, kAnswersLocks,
+     kBefore, kReportsFailedCommit},
+    {"kxedGetVar refused", failing(Call::getVariable), kLoads, kUnloads, kAnswersLocks, kBefore, kCommitsUnnamed},
+    {"kxedGetVar out of memory", failing(Call::getVariable, kOutOfMemory), kLoads, kUnloads, kAnswersLocks, kBefore,
+     kSilent},
+    {"DWGTITLED a null text", seam([] { seams::giveNullText(L"DWGTITLED"); }), kLoads, kUnloads, kAnswersLocks, kLogin},
+    {"DWGPREFIX a null text", seam([] { seams::giveNullText(L"DWGPREFIX"); }), kLoads, kUnloads, kAnswersLocks, kLogin,
+     kCommitsUnfound},
+    {"DWGNAME a null text", seam([] { seams::giveNullText(L"DWGNAME"); }), kLoads, kUnloads, kAnswersLocks, kLogin,
+     kCommitsUnnamed},
+    {"summary text getters refused", failing(Call::getSummaryText), kLoads, kUnloads, kAnswersLocks, kLogin},
+    {"summary text getters out of memory", failing(Call::getSummaryText, kOutOfMemory), kLoads, kUnloads, kAnswersLocks,
+     kLogin, kSilent},
+    {"summary text setters refused",
+     failing(Call::setSummaryText),
+     kLoads,
+     kUnloads,
+     kAnswersLocks,
+     kLogin,
+     {kFoundCaption, true, kTitle, kEditedHyperlinkBase, false}},
+    {"summary text setters out of memory", failing(Call::setSummaryText, kOutOfMemory), kLoads, kUnloads, kAnswersLocks,
+     kLogin, kOkStaysOpen},
+    {"getCustomSummaryInfo out of memory", failing(Call::getCustomInfo, kOutOfMemory), kLoads, kUnloads, kAnswersLocks,
+     kLogin, kSilent},
+    {"getHyperlinkBase out of memory", failing(Call::getHyperlinkBase, kOutOfMemory), kLoads, kUnloads, kAnswersLocks,
+     kLogin, kSilent},
+    {"setHyperlinkBase refused",
+     failing(Call::setHyperlinkBase),
+     kLoads,
+     kUnloads,
+     kAnswersLocks,
+     kLogin,
+     {kFoundCaption, true, kEditedTitle, kHyperlinkBase, false}},
+    {"setHyperlinkBase out of memory", failing(Call::setHyperlinkBase, kOutOfMemory), kLoads, kUnloads, kAnswersLocks,
+     kLogin, kOkStaysOpen},
 };
 
 void clearFaults() {
@@ -199,16 +277,79 @@ void clearFaults() {
     AfxRefuseExtensionModules(false);
 }
 
+// A drawing whose summary names `name` as the last to save it, with a custom property and a
+// hyperlink base for DWGPROPS to show and write back.
+korvex::Drawing& tableDrawing(const std::wstring& name) {
+    korvex::Drawing& drawing = kxtest::drawingLastSavedBy(name);
+    korvex::SummaryData summary = drawing.data().summary;
+    summary.custom = {{L"Phase", L"Design", {}}};
+    drawing.setSummary(summary);
+    drawing.setHyperlinkBase(kHyperlinkBase);
+    return drawing;
+}
+
+// An edit control of the dialog's Summary page, wherever the page lies among its children.
+HWND SummaryEdit(const CDialog& dialog, int id) {
+    struct Search {
+        int id;
+        HWND found;
+    } search{id, nullptr};
+    ::EnumChildWindows(
+        dialog.m_hWnd,
+        [](HWND window, LPARAM context) -> BOOL {
+            auto& search = *reinterpret_cast<Search*>(context);
+            wchar_t name[16] = {};
+            ::GetClassNameW(window, name, 16);
+            if (::GetDlgCtrlID(window) == search.id && std::wstring(name) == L"Edit") {
+                search.found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+void press(CDialog& dialog, int button) {
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+}
+
+// Whether the framework's current resource source holds the module's strings.
+bool resourcesAreTheModules() {
+    wchar_t* text = nullptr;
+    return ::LoadStringW(AfxGetModuleState()->m_hCurrentResourceHandle, IDS_COMMIT_FAILED,
+                         reinterpret_cast<wchar_t*>(&text), 0) > 0;
+}
+
+// A column width that the properties dialog has stored, if it has stored one.
+std::optional<DWORD> storedWidth(const wchar_t* name) {
+    DWORD value = 0;
+    DWORD size = sizeof(value);
+    const std::wstring key = kxuiGetDialogDataRoot() + L"\\PropertiesDialog";
+    if (::RegGetValueW(HKEY_CURRENT_USER, key.c_str(), name, RRF_RT_REG_DWORD, nullptr, &value, &size) !=
+        ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 class HostFailureTable : public kxtest::HostTest {
 protected:
+    void SetUp() override {
+        HostTest::SetUp();
+        kxuiSetDialogDataRoot(m_settings.key().c_str());
+    }
     void TearDown() override {
         clearFaults();
+        kxuiSetDialogDataRoot(m_previousSettings.c_str());
         HostTest::TearDown();
     }
 
     void run(const Case& c, Phase phase) {
-        korvex::Drawing& other = drawingLastSavedBy(L"other");
-        korvex::Drawing& saved = drawingLastSavedBy(kBefore);
+        korvex::Drawing& other = tableDrawing(L"other");
+        korvex::Drawing& saved = tableDrawing(kBefore);
+        // On disk before the module comes, so that DWGPROPS finds its file and nothing stamps it.
+        ASSERT_TRUE(korvex::Documents::instance().saveAs(saved, m_folder.file(L"plan.dwg")));
         {
             ModuleUnderTest module(programFolder());
             ASSERT_TRUE(module.loaded());
@@ -218,11 +359,16 @@ protected:
                 ASSERT_EQ(module.send(KxRx::kInitAppMsg, &m_app), KxRx::kRetOK);
             }
             c.inject(other);
-            const KxRx::AppRetCode code = strike(module, phase, saved);
+            const KxRx::AppRetCode code = strike(c, module, phase, saved);
             clearFaults();
             if (phase == Phase::save) {
                 EXPECT_EQ(saved.data().summary.lastSavedBy, c.savedBy);
-                EXPECT_EQ(saved.data().summary.title, L"Plan");
+                EXPECT_EQ(saved.data().summary.title, kTitle);
+            } else if (phase == Phase::dwgpropsOk || phase == Phase::dwgpropsCancel) {
+                const bool ok = phase == Phase::dwgpropsOk && c.dwgprops.caption != nullptr;
+                EXPECT_EQ(saved.data().summary.title, ok ? c.dwgprops.title : kTitle);
+                EXPECT_EQ(saved.data().hyperlinkBase, ok ? c.dwgprops.hyperlinkBase : kHyperlinkBase);
+                EXPECT_EQ(saved.data().summary.lastSavedBy, kBefore);
             } else {
                 const Answer& expected = phase == Phase::load     ? c.load
                                          : phase == Phase::unload ? c.unload
@@ -231,6 +377,8 @@ protected:
                 EXPECT_EQ(registrations(), expected.left);
             }
             EXPECT_EQ(other.data().summary.lastSavedBy, L"other") << "another drawing is never written";
+            EXPECT_EQ(other.data().summary.title, kTitle);
+            EXPECT_EQ(other.data().hyperlinkBase, kHyperlinkBase);
             // Without the fault, an unload finishes whatever a refused one left.
             EXPECT_EQ(module.send(KxRx::kUnloadAppMsg, &m_app), KxRx::kRetOK);
             korvex::applications::unloaded(&m_app);
@@ -241,7 +389,7 @@ protected:
         EXPECT_EQ(findings, L"clean") << testing::PrintToString(findings);
     }
 
-    KxRx::AppRetCode strike(const ModuleUnderTest& module, Phase phase, korvex::Drawing& saved) {
+    KxRx::AppRetCode strike(const Case& c, const ModuleUnderTest& module, Phase phase, korvex::Drawing& saved) {
         switch (phase) {
             case Phase::load:
                 return module.send(KxRx::kInitAppMsg, &m_app);
@@ -256,21 +404,97 @@ protected:
                 // The save goes on, whatever fails in the module's part of it.
                 EXPECT_TRUE(korvex::Documents::instance().saveAs(saved, m_folder.file(L"plan.dwg")));
                 return KxRx::kRetOK;
+            case Phase::dwgpropsOk:
+                dwgprops(c.dwgprops, IDOK);
+                return KxRx::kRetOK;
+            case Phase::dwgpropsCancel:
+                dwgprops(c.dwgprops, IDCANCEL);
+                return KxRx::kRetOK;
         }
         return KxRx::kRetError;
     }
 
+    // Runs DWGPROPS as the host runs it; in its dialog, edits the title and the hyperlink base
+    // and presses button, then Cancel if the dialog stays open. What it changed in the drawing
+    // the caller checks once the fault is cleared.
+    // previousSource: the framework's resource source before the command, by default one of
+    // the host's own; the command must leave it as it found it.
+    void dwgprops(const Dwgprops& expected, int button, HINSTANCE previousSource = ::GetModuleHandleW(nullptr)) {
+        AfxGetModuleState()->m_hCurrentResourceHandle = previousSource;
+        const CMessageBoxRecorder boxes;
+        std::vector<std::wstring> captions;
+        bool buttonClosed = true;
+        {
+            const CModalHookScope hook([&](CDialog& dialog) {
+                captions.push_back(dialog.GetWindowText());
+                EXPECT_TRUE(resourcesAreTheModules());
+                ::SetWindowTextW(SummaryEdit(dialog, IDC_SUMMARY_TITLE), kEditedTitle);
+                ::SetWindowTextW(SummaryEdit(dialog, IDC_SUMMARY_HYPERLINK_BASE), kEditedHyperlinkBase);
+                press(dialog, button);
+                if (!dialog.IsEndingModal()) {
+                    buttonClosed = false;
+                    press(dialog, IDCANCEL);
+                }
+            });
+            korvex::CommandStack::instance().find(L"DWGPROPS")->function();
+        }
+        EXPECT_EQ(AfxGetModuleState()->m_hCurrentResourceHandle, previousSource)
+            << "the source from before the command";
+        AfxGetModuleState()->m_hCurrentResourceHandle = nullptr;
+        EXPECT_EQ(CDialog::GetInnermostModal(), nullptr);
+        if (expected.caption != nullptr) {
+            EXPECT_THAT(captions, testing::ElementsAre(expected.caption));
+        } else {
+            EXPECT_THAT(captions, testing::IsEmpty());
+        }
+        EXPECT_EQ(buttonClosed, button == IDCANCEL || expected.okCloses);
+        const bool failureShown = button == IDOK && expected.caption != nullptr && expected.failureMessage;
+        ASSERT_EQ(boxes.m_requests.size(), failureShown ? 1u : 0u);
+        if (failureShown) {
+            EXPECT_THAT(boxes.m_requests[0].text,
+                        testing::StartsWith(L"The drawing properties could not be written to the drawing."));
+            EXPECT_EQ(boxes.m_requests[0].nType, static_cast<UINT>(MB_OK));
+        }
+        // A width of 0 would hide its column at every later opening.
+        for (const wchar_t* width : {L"CustomPropNameWidth", L"CustomPropValueWidth"}) {
+            EXPECT_NE(storedWidth(width), std::optional<DWORD>(0)) << testing::PrintToString(std::wstring(width));
+        }
+    }
+
     kxtest::TempFolder m_folder;
+    kxtest::SettingsRoot m_settings{L"module"};
+    const std::wstring m_previousSettings = kxuiGetDialogDataRoot();
     int m_app = 0;
 };
 
 TEST_F(HostFailureTable, EachFailingHostCallInEachPhase) {
-    for (const Phase phase : {Phase::load, Phase::unload, Phase::dependencies, Phase::save}) {
+    for (const Phase phase :
+         {Phase::load, Phase::unload, Phase::dependencies, Phase::save, Phase::dwgpropsOk, Phase::dwgpropsCancel}) {
         for (const Case& c : kCases) {
             SCOPED_TRACE(std::string(c.fault) + " during " + nameOf(phase));
             run(c, phase);
         }
     }
+}
+
+// The source before the command may be the host's, none, or the module's library itself,
+// which the command then has no need to switch.
+TEST_F(HostFailureTable, DwgpropsPutsBackWhicheverResourceSourceWasCurrent) {
+    korvex::Drawing& drawing = tableDrawing(kBefore);
+    ASSERT_TRUE(korvex::Documents::instance().saveAs(drawing, m_folder.file(L"plan.dwg")));
+    ModuleUnderTest module(programFolder());
+    ASSERT_TRUE(module.loaded());
+    korvex::applications::loaded(&m_app);
+    ASSERT_EQ(module.send(KxRx::kInitAppMsg, &m_app), KxRx::kRetOK);
+    const HINSTANCE library = AfxFindDialogTemplate(IDD_PROPERTIES).hInstance;
+    ASSERT_NE(library, nullptr);
+    for (const HINSTANCE previous : {::GetModuleHandleW(nullptr), HINSTANCE{}, library}) {
+        SCOPED_TRACE(testing::PrintToString(static_cast<const void*>(previous)));
+        dwgprops(kCommits, IDOK, previous);
+    }
+    EXPECT_EQ(drawing.data().summary.title, kEditedTitle);
+    EXPECT_EQ(module.send(KxRx::kUnloadAppMsg, &m_app), KxRx::kRetOK);
+    korvex::applications::unloaded(&m_app);
 }
 
 }  // namespace
