@@ -1,6 +1,7 @@
 #include "tests/module/CommittedMemory.h"
 
 #include <windows.h>
+#include <algorithm>
 
 namespace testing_support {
 
@@ -14,6 +15,18 @@ std::size_t committedPrivateBytes() {
         }
     }
     return total;
+}
+
+std::size_t keptPerCycle(const std::vector<std::size_t>& samples, std::size_t window) {
+    if (window == 0 || samples.size() < 2 * window) {
+        return 0;
+    }
+    const auto early = std::min_element(samples.begin(), samples.begin() + window);
+    const auto late = std::min_element(samples.end() - window, samples.end());
+    if (*late <= *early) {
+        return 0;
+    }
+    return (*late - *early) / static_cast<std::size_t>(late - early);
 }
 
 }  // namespace testing_support

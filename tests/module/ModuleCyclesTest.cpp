@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 #include "korvex/core/Applications.h"
+#include "korvex/core/HostJournal.h"
 #include "tests/module/CommittedMemory.h"
 #include "tests/module/HostState.h"
 #include "tests/module/MappedFiles.h"
@@ -24,6 +25,8 @@ constexpr int kCycles = 1000;
 // Allocators round and keep a little; a runtime or module that keeps what it made at each
 // load shows tens of kilobytes a cycle.
 constexpr std::size_t kMostBytesKeptPerCycle = 1024;
+// Cycles at the start and at the end of the run whose least committed memory is compared.
+constexpr std::size_t kWindow = 100;
 
 void expectNothingLeft(std::source_location caller = std::source_location::current()) {
     const kxtest::CallerTrace trace(caller);
@@ -48,6 +51,9 @@ protected:
         HostTest::SetUp();
         ASSERT_EQ(registrations(), kNothingRegistered);
         ASSERT_NE(m_hostDialogs, nullptr);
+        // The journal keeps every host call, some twenty a cycle, which would be counted as
+        // memory the cycles keep.
+        korvex::journal::stop();
     }
     void TearDown() override {
         FreeLibrary(m_hostDialogs);
@@ -82,20 +88,41 @@ TEST_F(ModuleCycles, ModuleMappedAndFreedEachTime) {
     for (int cycle = 0; cycle < 10; ++cycle) {
         ASSERT_TRUE(mapLoadUnloadAndFree());
     }
-    const std::size_t committedBefore = committedPrivateBytes();
+    std::vector<std::size_t> committed;
+    committed.reserve(kCycles);
     int failed = 0;
     for (int cycle = 0; cycle < kCycles; ++cycle) {
         failed += !mapLoadUnloadAndFree();
+        committed.push_back(committedPrivateBytes());
     }
-    const std::size_t committedAfter = committedPrivateBytes();
     EXPECT_EQ(failed, 0);
     expectNothingLeft();
     HMODULE stillLoaded = nullptr;
     EXPECT_FALSE(GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT, L"vorlik.dll", &stillLoaded));
     EXPECT_EQ(mappedFilesNamed(L"vorlik.dll"), std::vector<std::wstring>{});
-    const std::size_t grown = committedAfter > committedBefore ? committedAfter - committedBefore : 0;
-    EXPECT_LE(grown / kCycles, kMostBytesKeptPerCycle) << "committed private memory " << committedBefore << " -> "
-                                                       << committedAfter << " bytes over " << kCycles << " cycles";
+    EXPECT_LE(keptPerCycle(committed, kWindow), kMostBytesKeptPerCycle)
+        << "committed private memory " << committed.front() << " -> " << committed.back() << " bytes over " << kCycles
+        << " cycles";
+}
+
+struct KeptCase {
+    const char* what;
+    std::vector<std::size_t> samples;
+    std::size_t expected;
+};
+
+// Samples of 4 cycles compared 2 by 2: 10 KB spikes stand for a worker thread's stack.
+TEST(KeptPerCycle, CountsWhatEveryCycleKeepsAndNotWhatCameAndWent) {
+    const KeptCase cases[] = {
+        {"flat, spikes in both windows", {40960, 51200, 40960, 51200}, 0},
+        {"2 KB a cycle, spikes at both windows' ends", {40960, 53248, 45056, 57344}, 2048},
+        {"2 KB a cycle, spikes at both windows' starts", {51200, 43008, 55296, 47104}, 2048},
+        {"shrinking", {40960, 40960, 36864, 36864}, 0},
+        {"fewer than two windows", {40960, 81920, 122880}, 0},
+    };
+    for (const KeptCase& c : cases) {
+        EXPECT_EQ(keptPerCycle(c.samples, 2), c.expected) << c.what;
+    }
 }
 
 }  // namespace
