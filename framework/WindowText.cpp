@@ -61,7 +61,8 @@ std::wstring AfxGetWindowText(HWND hWnd) {
 }
 
 std::wstring AfxGetListCellText(HWND hList, int nItem, int nSubItem) {
-    if (!hList || !::IsWindow(hList)) return {};
+    // A message to a null or vanished window answers 0, an empty text: lists are read back
+    // cell by cell, and a look at the window first would cost a fifth of each read.
     // Cells hold short texts as a rule; a longer one takes a few more reads.
     constexpr size_t kUsualLength = 254;
     return ReadWhole(kUsualLength, [hList, nItem, nSubItem](wchar_t* buffer, int capacity) {

@@ -1,5 +1,6 @@
 #include "values/PropertiesSnapshot.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "host/KxDbDatabase.h"
@@ -91,6 +92,7 @@ SummaryTexts TakeSummaryTexts(const KxDbDatabaseSummaryInfo& info) {
 std::vector<CustomRow> TakeCustomRows(const KxDbDatabaseSummaryInfo& info) {
     std::vector<CustomRow> rows;
     const int count = info.numCustomInfo();
+    rows.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) {
         // A status is not looked at: the host hands out texts (empty ones on failure) for
         // every index, and row i must stand for entry i whatever it reported.

@@ -1,5 +1,6 @@
 #include "korvex/core/HostJournal.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace korvex::journal {
@@ -7,7 +8,8 @@ namespace {
 
 struct Journal {
     std::mutex lock;
-    bool recording = false;
+    // Read without the lock by every call into the host, which records nothing as a rule.
+    std::atomic<bool> recording = false;
     std::vector<std::wstring> entries;
 };
 
@@ -38,9 +40,12 @@ std::vector<std::wstring> entries() {
     return theJournal().entries;
 }
 
+bool recording() {
+    return theJournal().recording;
+}
+
 void record(const wchar_t* call, std::initializer_list<std::wstring> args) {
     Journal& journal = theJournal();
-    std::scoped_lock guard(journal.lock);
     if (!journal.recording) {
         return;
     }
@@ -55,6 +60,7 @@ void record(const wchar_t* call, std::initializer_list<std::wstring> args) {
         first = false;
     }
     entry += L')';
+    std::scoped_lock guard(journal.lock);
     journal.entries.push_back(std::move(entry));
 }
 

@@ -13,6 +13,8 @@ KXCORE_API void start();
 KXCORE_API void stop();
 KXCORE_API void clear();
 KXCORE_API std::vector<std::wstring> entries();
+// Whether entries are being added: a caller may leave out work that only the journal needs.
+KXCORE_API bool recording();
 
 // Host side: adds an entry while recording is on.
 KXCORE_API void record(const wchar_t* call, std::initializer_list<std::wstring> args = {});

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cwchar>
+#include <deque>
 #include <mutex>
 #include <unordered_map>
 #include "host/korx_free.h"
@@ -24,7 +25,11 @@ struct Record {
 
 struct Account {
     std::mutex lock;
+    // The live texts and the released ones still kept.
     std::unordered_map<const void*, Record> texts;
+    // The released texts still kept, oldest first, and their length in all.
+    std::deque<const void*> kept;
+    std::size_t keptCharacters = 0;
     std::size_t handedOut = 0;
     std::size_t liveSummaryInfos = 0;
     std::vector<std::wstring> faults;
@@ -33,8 +38,25 @@ struct Account {
 // Never destroyed: the routed free of other modules may still call in while the process
 // shuts down, after this DLL's static objects are gone.
 Account& account() {
-    static Account* const theAccount = new Account;
+    static Account* const theAccount = [] {
+        auto* made = new Account;
+        // A full quarantine and the texts of one large read in flight, without rehashing.
+        made->texts.reserve(2 * kQuarantinedTexts);
+        return made;
+    }();
     return *theAccount;
+}
+
+// Gives the oldest kept texts back to the heap, and forgets them, until the others are within
+// the bounds; the newest is always kept.
+void trimKept(Account& a) {
+    while (a.kept.size() > 1 && (a.kept.size() > kQuarantinedTexts || a.keptCharacters > kQuarantinedCharacters)) {
+        const auto oldest = a.texts.find(a.kept.front());
+        a.keptCharacters -= oldest->second.text.size();
+        std::free(const_cast<void*>(oldest->first));
+        a.texts.erase(oldest);
+        a.kept.pop_front();
+    }
 }
 
 std::wstring quoted(const std::wstring& text) {
@@ -85,11 +107,11 @@ TextState stateOf(const void* text) {
 void reset() {
     Account& a = account();
     std::scoped_lock guard(a.lock);
-    for (const auto& [address, record] : a.texts) {
-        if (record.releases > 0) {
-            std::free(const_cast<void*>(address));
-        }
+    for (const void* released : a.kept) {
+        std::free(const_cast<void*>(released));
     }
+    a.kept.clear();
+    a.keptCharacters = 0;
     a.texts.clear();
     a.faults.clear();
     a.handedOut = 0;
@@ -140,14 +162,18 @@ bool release(void* text, Release by) {
             a.faults.push_back(quoted(record.text) + L" released with " + functionName(by) +
                                L"; the host handed it out for " + functionName(record.expected));
         }
-        // Kept until reset so that the address is not reused; overwritten so that a use
-        // after release shows.
+        // Kept a while so that the address is not reused; overwritten so that a use after
+        // release shows.
         std::wmemset(static_cast<wchar_t*>(text), L'\xFFFD', record.text.size());
+        a.kept.push_back(text);
+        a.keptCharacters += record.text.size();
     }
     ++record.releases;
-    const std::wstring released = record.text;
+    // Copied for the journal only while a test records it.
+    std::wstring journalled = journal::recording() ? record.text : std::wstring();
+    trimKept(a);
     guard.unlock();
-    journal::record(functionName(by), {released});
+    journal::record(functionName(by), {std::move(journalled)});
     return true;
 }
 

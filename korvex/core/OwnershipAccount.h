@@ -11,14 +11,20 @@
 // Texts are allocated from the C runtime heap. korx_free is the host's own; the standard
 // free of every non-system module in the process is routed through the account by patching
 // the module's import of free (see FreeHook.h), so both releases are seen. A released text is
-// kept, overwritten, until reset(): its address cannot be reused meanwhile, so a second
-// release of it is recognised for what it is.
+// kept a while, overwritten: its address cannot be reused meanwhile, so a second release of it
+// is recognised for what it is. The last kQuarantinedTexts released texts are kept (and the
+// newest one whatever its size, older ones only within kQuarantinedCharacters in all); an
+// older one is given back to the heap and forgotten, so the account does not grow with a long
+// session. reset() gives them all back.
 namespace korvex::ownership {
 
 enum class Release { korxFree, crtFree };
 
+inline constexpr std::size_t kQuarantinedTexts = 4096;
+inline constexpr std::size_t kQuarantinedCharacters = 1 << 20;
+
 struct TextState {
-    bool known = false;  // handed out by the host since the last reset
+    bool known = false;  // handed out by the host since the last reset, and live or still kept
     Release expected = Release::crtFree;
     int releases = 0;  // how often it was released, with either function
     Release firstReleasedBy = Release::crtFree;

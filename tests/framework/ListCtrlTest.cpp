@@ -6,6 +6,7 @@
 #include "framework/Dialog.h"
 #include "framework/ListCtrl.h"
 #include "framework/RedrawGuard.h"
+#include "framework/WindowText.h"
 #include "tests/framework/FrameworkTestIds.h"
 
 namespace {
@@ -75,6 +76,15 @@ TEST_F(ListWindow, ItemTextOfAnyLengthComesBackWhole) {
     const std::wstring longerText(300000, L'y');
     list.InsertItem(1, longerText);
     EXPECT_EQ(list.GetItemText(1, 0), longerText);
+}
+
+TEST_F(ListWindow, ItemTextOfAListWithoutAWindowIsEmpty) {
+    list.InsertItem(0, L"first");
+    const HWND gone = list.m_hWnd;
+    dialog.DestroyWindow();
+    EXPECT_EQ(list.GetItemText(0, 0), L"");
+    EXPECT_EQ(AfxGetListCellText(gone, 0, 0), L"");
+    EXPECT_EQ(AfxGetListCellText(nullptr, 0, 0), L"");
 }
 
 TEST_F(ListWindow, ExtendedStyleIsReplacedWhole) {

@@ -111,6 +111,40 @@ TEST_F(OwnershipAccountTest, EveryFaultIsFound) {
     }
 }
 
+TEST_F(OwnershipAccountTest, OldReleasedTextsAreForgottenWhileLeaksAndRecentFaultsStillShow) {
+    // The account keeps the released texts it still needs to recognise a second release, and
+    // no more: over a long session it must not grow with every text handed out.
+    struct Case {
+        const char* bound;
+        std::wstring text;
+        // Texts released after the first one; the first is given back to the heap by the last
+        // release, so that no text handed out after it can take over its address.
+        std::size_t followers;
+    };
+    const Case cases[] = {
+        {"the count of texts", L"short", korvex::ownership::kQuarantinedTexts},
+        {"the characters in all", std::wstring(korvex::ownership::kQuarantinedCharacters / 2 + 1, L'x'), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bound);
+        m_drawing->setHyperlinkBase(c.text.c_str());
+        korxText();  // never released
+        wchar_t* first = freeText();
+        releaseWithFree(first);
+        wchar_t* last = nullptr;
+        for (std::size_t i = 0; i < c.followers; ++i) {
+            last = freeText();
+            releaseWithFree(last);
+        }
+        EXPECT_FALSE(korvex::ownership::stateOf(first).known);
+        EXPECT_TRUE(korvex::ownership::stateOf(last).known);
+        releaseWithFree(last);
+        const std::string found = findings();
+        EXPECT_THAT(found, HasSubstr("never released: \"alice\""));
+        EXPECT_THAT(found, HasSubstr("released again with free after its release with free"));
+    }
+}
+
 TEST_F(OwnershipAccountTest, SummaryObjectsAreCountedUntilDeleted) {
     KxDbDatabaseSummaryInfo* first = nullptr;
     KxDbDatabaseSummaryInfo* second = nullptr;
