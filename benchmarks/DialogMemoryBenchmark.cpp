@@ -1,8 +1,11 @@
-// The memory the properties dialog takes for 10,000 custom properties: the process's private
-// bytes once DWGPROPS has its dialog painted and idle, less those before the command. The
-// baseline is the same for the bare dialog with the same rows. A heap keeps what it was given
-// back, so each measurement is made by a fresh run of this program
-// (--measure dialog|bare), both on the same host state: the module loaded, the drawing open.
+// The memory the properties dialog takes for 10,000 custom properties: the private bytes the
+// process holds once DWGPROPS has its dialog painted and idle, less those before the command.
+// The baseline is the same for the bare dialog with the same rows. Held is committed less the
+// heaps' free room: a heap commits in steps that double as it grows, so the committed bytes
+// alone jump by a step or not by where the work happens to fill a heap (the bare dialog's
+// figure read 8 MB on one build and 16 MB on the next). A heap keeps what it was given back,
+// so each measurement is made by a fresh run of this program (--measure dialog|bare), both on
+// the same host state: the module loaded, the drawing open.
 //   bench_dialog_memory [--runs N]
 #include <cstdio>
 #include <cstdlib>
@@ -29,26 +32,42 @@ constexpr char kMeasure[] = "--measure";
 // What a measuring run prints before its bytes, after whatever the host wrote.
 constexpr char kGrownBy[] = "grown by ";
 
-// One measurement in this process, in bytes.
-SIZE_T grownBy(const std::string& what) {
+// What a measurement takes before and after the work.
+struct Memory {
+    SIZE_T committed = kxbench::PrivateBytes();
+    SIZE_T heapFree = kxbench::HeapFreeBytes();
+};
+
+// One measurement in this process: the held bytes grown first, the parent reads only those;
+// the committed ones and the heaps' free room after them, for whoever runs it by hand.
+void printGrowth(const Memory& before, const Memory& after) {
+    const auto held = [](const Memory& memory) { return static_cast<long long>(memory.committed - memory.heapFree); };
+    std::printf("%s%lld (committed %lld, heap free %lld before and %lld after)\n", kGrownBy, held(after) - held(before),
+                static_cast<long long>(after.committed - before.committed), static_cast<long long>(before.heapFree),
+                static_cast<long long>(after.heapFree));
+}
+
+void measure(const std::string& what) {
     kxbench::ModuleSession session;
     kxbench::OpenOnCustomPage(session);
     session.openDrawing(kRows);
     if (what == "dialog") {
-        const SIZE_T before = kxbench::PrivateBytes();
-        SIZE_T after = 0;
+        const Memory before;
+        Memory after;
         kxbench::RunPropertiesDialog(session, [&](CDialog& dialog) {
-            after = kxbench::PrivateBytes();
+            after = Memory{};
             dialog.EndDialog(IDCANCEL);
         });
-        return after - before;
+        printGrowth(before, after);
+        return;
     }
     if (what == "bare") {
         const std::vector<kxbench::CustomRow> rows = kxbench::customRows(kRows);
-        const SIZE_T before = kxbench::PrivateBytes();
+        const Memory before;
         const kxbench::BareDialog dialog(session.resources(), rows, kxbench::BareList::kFilled);
         kxbench::PaintAndSettle(dialog.window());
-        return kxbench::PrivateBytes() - before;
+        printGrowth(before, Memory{});
+        return;
     }
     throw std::invalid_argument("--measure takes dialog or bare");
 }
@@ -74,7 +93,7 @@ int main(int argc, char** argv) {
         try {
             CWinApp application(L"Dialog Benchmark");
             AfxEnsureCommonControls();
-            std::printf("%s%llu\n", kGrownBy, static_cast<unsigned long long>(grownBy(argv[2])));
+            measure(argv[2]);
             return 0;
         } catch (const std::exception& error) {
             std::fprintf(stderr, "dialog memory: %s\n", error.what());
