@@ -12,12 +12,14 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <vector>
 #include "benchmarks/support/BareDialog.h"
 #include "benchmarks/support/DialogBenchmark.h"
 #include "benchmarks/support/ProcessMemory.h"
 #include "benchmarks/support/PropertiesDialogRun.h"
 #include "benchmarks/support/SideBySide.h"
 #include "benchmarks/support/Settle.h"
+#include "benchmarks/support/Statistics.h"
 #include "framework/CommonControls.h"
 #include "framework/Dialog.h"
 #include "framework/WinApp.h"
@@ -31,6 +33,8 @@ constexpr int kRows = 10'000;
 constexpr char kMeasure[] = "--measure";
 // What a measuring run prints before its bytes, after whatever the host wrote.
 constexpr char kGrownBy[] = "grown by ";
+// What it prints before the committed bytes grown.
+constexpr char kCommitted[] = ", committed ";
 
 // What a measurement takes before and after the work.
 struct Memory {
@@ -38,13 +42,13 @@ struct Memory {
     SIZE_T heapFree = kxbench::HeapFreeBytes();
 };
 
-// One measurement in this process: the held bytes grown first, the parent reads only those;
-// the committed ones and the heaps' free room after them, for whoever runs it by hand.
+// One measurement in this process: the held bytes grown, the committed ones, and the heaps'
+// free room for whoever runs it by hand.
 void printGrowth(const Memory& before, const Memory& after) {
     const auto held = [](const Memory& memory) { return static_cast<long long>(memory.committed - memory.heapFree); };
-    std::printf("%s%lld (committed %lld, heap free %lld before and %lld after)\n", kGrownBy, held(after) - held(before),
-                static_cast<long long>(after.committed - before.committed), static_cast<long long>(before.heapFree),
-                static_cast<long long>(after.heapFree));
+    std::printf("%s%lld%s%lld (heap free %lld before and %lld after)\n", kGrownBy, held(after) - held(before),
+                kCommitted, static_cast<long long>(after.committed - before.committed),
+                static_cast<long long>(before.heapFree), static_cast<long long>(after.heapFree));
 }
 
 void measure(const std::string& what) {
@@ -72,18 +76,25 @@ void measure(const std::string& what) {
     throw std::invalid_argument("--measure takes dialog or bare");
 }
 
-// Kilobytes that a fresh run of this program measures.
-std::function<double()> measuredApart(const std::wstring& what) {
-    return [what] {
+// Kilobytes held that a fresh run of this program measures; the committed ones go to committed.
+std::function<double()> measuredApart(const std::wstring& what, std::vector<double>& committed) {
+    return [what, &committed] {
         wchar_t self[MAX_PATH];
         const std::wstring exe(self, ::GetModuleFileNameW(nullptr, self, MAX_PATH));
         const kxtest::ProgramRun run = kxtest::runProgram(exe, L"--measure " + what, kxtest::programFolder());
         const std::size_t found = run.output.rfind(kGrownBy);
-        if (run.exitCode != 0 || found == std::string::npos) {
+        const std::size_t foundCommitted = run.output.rfind(kCommitted);
+        if (run.exitCode != 0 || found == std::string::npos || foundCommitted == std::string::npos) {
             throw std::runtime_error("the measurement of " + korvex::toUtf8(what) + " failed:\n" + run.output);
         }
+        committed.push_back(std::strtod(run.output.c_str() + foundCommitted + std::strlen(kCommitted), nullptr) / 1024);
         return std::strtod(run.output.c_str() + found + std::strlen(kGrownBy), nullptr) / 1024;
     };
+}
+
+// The committed kilobytes of the counted rounds: the first one is the warm-up's.
+kxbench::Summary countedRounds(const std::vector<double>& committed) {
+    return kxbench::summarize(std::vector<double>(committed.begin() + 1, committed.end()));
 }
 
 }  // namespace
@@ -102,13 +113,19 @@ int main(int argc, char** argv) {
     }
     return kxbench::RunDialogBenchmark("dialog memory", argc, argv, [](int rounds, kxbench::Report& report) {
         kxbench::SideBySide bench;
-        const std::string baseline = "bare dialog, 10,000 rows (baseline)";
-        const std::string dialog = "DWGPROPS, 10,000 rows";
-        bench.add(baseline, measuredApart(L"bare"));
-        bench.add(dialog, measuredApart(L"dialog"));
+        const std::string baseline = "bare dialog";
+        const std::string dialog = "DWGPROPS";
+        std::vector<double> baselineCommitted;
+        std::vector<double> dialogCommitted;
+        bench.add(baseline, measuredApart(L"bare", baselineCommitted));
+        bench.add(dialog, measuredApart(L"dialog", dialogCommitted));
         bench.run(rounds);
-        report.measuredKilobytes(baseline, bench[baseline]);
-        report.measuredKilobytes(dialog, bench[dialog], bench[baseline]);
+        report.measuredKilobytes("bare dialog, 10,000 rows, held (baseline)", bench[baseline]);
+        report.measuredKilobytes("DWGPROPS, 10,000 rows, held", bench[dialog], bench[baseline]);
+        // Shown beside, not held to the goal: it moves by a heap's growth step between runs.
+        const kxbench::Summary baselineSteps = countedRounds(baselineCommitted);
+        report.measuredKilobytes("bare dialog, 10,000 rows, committed", baselineSteps);
+        report.measuredKilobytes("DWGPROPS, 10,000 rows, committed", countedRounds(dialogCommitted), baselineSteps);
         report.atMost("memory, 10,000 rows, to the bare dialog", bench[dialog].median / bench[baseline].median, kGoal);
     });
 }
