@@ -21,11 +21,10 @@ SIZE_T committedWithin(const char* begin, const char* end) {
     return total;
 }
 
-// The free room of one heap, walked under its lock so that no other thread changes it meanwhile.
+// The free room of one heap, walked under its lock where it has one, so that no other thread
+// changes it meanwhile.
 SIZE_T freeBytesOf(HANDLE heap) {
-    if (!::HeapLock(heap)) {
-        return 0;
-    }
+    const bool locked = ::HeapLock(heap) != FALSE;
     SIZE_T total = 0;
     PROCESS_HEAP_ENTRY entry{};
     while (::HeapWalk(heap, &entry)) {
@@ -35,7 +34,9 @@ SIZE_T freeBytesOf(HANDLE heap) {
             total += committedWithin(data, data + entry.cbData);
         }
     }
-    ::HeapUnlock(heap);
+    if (locked) {
+        ::HeapUnlock(heap);
+    }
     return total;
 }
 
@@ -65,11 +66,6 @@ SIZE_T HeapFreeBytes() {
         total += freeBytesOf(heaps[i]);
     }
     return total;
-}
-
-SIZE_T HeldBytes() {
-    const SIZE_T free = HeapFreeBytes();
-    return PrivateBytes() - free;
 }
 
 }  // namespace kxbench

@@ -10,8 +10,4 @@ SIZE_T PrivateBytes();
 // ahead of its allocations, in steps that double as it grows.
 SIZE_T HeapFreeBytes();
 
-// The private bytes the process holds: those committed, less the heaps' free room. Unlike the
-// committed bytes, this does not depend on where a heap's growth steps fall.
-SIZE_T HeldBytes();
-
 }  // namespace kxbench
