@@ -124,8 +124,8 @@ protected:
     }
 
     // One DWGPROPS, and what the host's main loop does when it next idles: the framework's
-    // temporary window objects go. Then what the host's account found, which it forgets: the
-    // texts it keeps to recognise a second release would otherwise grow with every opening.
+    // temporary window objects go. Then what the host's account found in this opening, which
+    // it then forgets, so that the next opening's findings are its own.
     void dwgpropsCycle() {
         korvex::CommandStack::instance().find(L"DWGPROPS")->function();
         CWnd::DeleteTempMap();

@@ -30,6 +30,7 @@ bool reactorHearsSaves() {
 }  // namespace
 
 Registrations registrations() {
+    const bool recording = korvex::journal::recording();
     korvex::journal::stop();
     Registrations found;
     for (const korvex::CommandStack::Command& command : korvex::CommandStack::instance().commands()) {
@@ -44,7 +45,9 @@ Registrations registrations() {
     for (const CDynLinkLibrary* entry = CDynLinkLibrary::First(); entry != nullptr; entry = entry->Next()) {
         ++found.resourceSearchEntries;
     }
-    korvex::journal::start();
+    if (recording) {
+        korvex::journal::start();
+    }
     return found;
 }
 

@@ -25,7 +25,7 @@ inline const Registrations kNothingRegistered{0, L"", false, false, 0};
 inline const Registrations kRegisteredOnce{1, L"DWGPROPS", true, true, 1};
 
 // Looks without leaving anything in the journal, and leaves the host's registrations and
-// drawings as it found them. The journal records from then on, whether or not it did before.
+// drawings as it found them, the journal recording or not as before.
 Registrations registrations();
 
 // The journal's text for an application value, as the host writes it.

@@ -51,9 +51,6 @@ protected:
         HostTest::SetUp();
         ASSERT_EQ(registrations(), kNothingRegistered);
         ASSERT_NE(m_hostDialogs, nullptr);
-        // The journal keeps every host call, some twenty a cycle, which would be counted as
-        // memory the cycles keep.
-        korvex::journal::stop();
     }
     void TearDown() override {
         FreeLibrary(m_hostDialogs);
