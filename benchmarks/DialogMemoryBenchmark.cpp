@@ -5,11 +5,16 @@
 // alone jump by a step or not by where the work happens to fill a heap (the bare dialog's
 // figure read 8 MB on one build and 16 MB on the next). A heap keeps what it was given back,
 // so each measurement is made by a fresh run of this program (--measure dialog|bare), both on
-// the same host state: the module loaded, the drawing open.
+// the same host state: the module loaded, the drawing open. A third run (--measure summary)
+// measures the host's copy of the summary information that DWGPROPS holds while its dialog is
+// open; with the texts the host keeps after their release, measured inside the dialog's run,
+// it is the host's share of the figure, and the rest is the module's own.
 //   bench_dialog_memory [--runs N]
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -23,6 +28,9 @@
 #include "framework/CommonControls.h"
 #include "framework/Dialog.h"
 #include "framework/WinApp.h"
+#include "host/KxDbHostApplicationServices.h"
+#include "host/KxOwnership.h"
+#include "korvex/core/OwnershipAccount.h"
 #include "korvex/core/Utf8.h"
 #include "tests/e2e/RunKorvex.h"
 
@@ -31,24 +39,34 @@ namespace {
 constexpr double kGoal = 1.5;
 constexpr int kRows = 10'000;
 constexpr char kMeasure[] = "--measure";
-// What a measuring run prints before its bytes, after whatever the host wrote.
-constexpr char kGrownBy[] = "grown by ";
-// What it prints before the committed bytes grown.
-constexpr char kCommitted[] = ", committed ";
+// What a measuring run prints before each amount it measured, after whatever the host wrote:
+// "measured NAME BYTES", a line each.
+constexpr char kMeasured[] = "measured ";
+// The amounts: the held bytes grown, which the figure compares, and beside them the committed
+// bytes grown and, for DWGPROPS, the host's own share of what it holds.
+constexpr char kHeld[] = "held";
+constexpr char kCommitted[] = "committed";
+constexpr char kKeptTexts[] = "kept-texts";
 
 // What a measurement takes before and after the work.
 struct Memory {
     SIZE_T committed = kxbench::PrivateBytes();
     SIZE_T heapFree = kxbench::HeapFreeBytes();
+
+    long long held() const { return static_cast<long long>(committed - heapFree); }
 };
 
-// One measurement in this process: the held bytes grown, the committed ones, and the heaps'
-// free room for whoever runs it by hand.
+void print(const char* amount, long long bytes) {
+    std::printf("%s%s %lld\n", kMeasured, amount, bytes);
+}
+
+// One measurement in this process: the held bytes grown and the committed ones, with the
+// heaps' free room for whoever runs it by hand.
 void printGrowth(const Memory& before, const Memory& after) {
-    const auto held = [](const Memory& memory) { return static_cast<long long>(memory.committed - memory.heapFree); };
-    std::printf("%s%lld%s%lld (heap free %lld before and %lld after)\n", kGrownBy, held(after) - held(before),
-                kCommitted, static_cast<long long>(after.committed - before.committed),
-                static_cast<long long>(before.heapFree), static_cast<long long>(after.heapFree));
+    std::printf("heap free %lld before and %lld after\n", static_cast<long long>(before.heapFree),
+                static_cast<long long>(after.heapFree));
+    print(kHeld, after.held() - before.held());
+    print(kCommitted, static_cast<long long>(after.committed) - static_cast<long long>(before.committed));
 }
 
 void measure(const std::string& what) {
@@ -58,11 +76,18 @@ void measure(const std::string& what) {
     if (what == "dialog") {
         const Memory before;
         Memory after;
+        Memory withoutKeptTexts;
         kxbench::RunPropertiesDialog(session, [&](CDialog& dialog) {
             after = Memory{};
+            // The host keeps the texts it has lately had back, so that a second release of one
+            // is recognised: the stand-in host's check, which no real host has. Given back here,
+            // after the measurement, to show what they hold.
+            korvex::ownership::reset();
+            withoutKeptTexts = Memory{};
             dialog.EndDialog(IDCANCEL);
         });
         printGrowth(before, after);
+        print(kKeptTexts, after.held() - withoutKeptTexts.held());
         return;
     }
     if (what == "bare") {
@@ -73,28 +98,55 @@ void measure(const std::string& what) {
         printGrowth(before, Memory{});
         return;
     }
-    throw std::invalid_argument("--measure takes dialog or bare");
+    if (what == "summary") {
+        // The copy of the drawing's summary information that DWGPROPS holds while its dialog
+        // is open, as the host hands it out.
+        const Memory before;
+        KxDbDatabaseSummaryInfo* handedOut = nullptr;
+        const Kx::ErrorStatus status = kxdbGetSummaryInfo(kxdbHostApplicationServices()->workingDatabase(), handedOut);
+        const Kx::SummaryInfoPtr info(handedOut);
+        if (status != Kx::eOk) {
+            throw std::runtime_error("the drawing has no summary information");
+        }
+        printGrowth(before, Memory{});
+        return;
+    }
+    throw std::invalid_argument("--measure takes dialog, bare or summary");
 }
 
-// Kilobytes held that a fresh run of this program measures; the committed ones go to committed.
-std::function<double()> measuredApart(const std::wstring& what, std::vector<double>& committed) {
-    return [what, &committed] {
+// The amounts in kilobytes that fresh runs of this program measure, a list for each.
+using Amounts = std::map<std::string, std::vector<double>>;
+
+// Runs a fresh measurement of what, adds its amounts to amounts, and answers its held kilobytes.
+std::function<double()> measuredApart(const std::wstring& what, Amounts& amounts) {
+    return [what, &amounts] {
         wchar_t self[MAX_PATH];
         const std::wstring exe(self, ::GetModuleFileNameW(nullptr, self, MAX_PATH));
         const kxtest::ProgramRun run = kxtest::runProgram(exe, L"--measure " + what, kxtest::programFolder());
-        const std::size_t found = run.output.rfind(kGrownBy);
-        const std::size_t foundCommitted = run.output.rfind(kCommitted);
-        if (run.exitCode != 0 || found == std::string::npos || foundCommitted == std::string::npos) {
+        std::map<std::string, double> found;
+        std::istringstream lines(run.output);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind(kMeasured, 0) == 0) {
+                std::istringstream fields(line.substr(std::strlen(kMeasured)));
+                std::string amount;
+                double bytes = 0;
+                if (fields >> amount >> bytes) found[amount] = bytes / 1024;
+            }
+        }
+        if (run.exitCode != 0 || !found.contains(kHeld)) {
             throw std::runtime_error("the measurement of " + korvex::toUtf8(what) + " failed:\n" + run.output);
         }
-        committed.push_back(std::strtod(run.output.c_str() + foundCommitted + std::strlen(kCommitted), nullptr) / 1024);
-        return std::strtod(run.output.c_str() + found + std::strlen(kGrownBy), nullptr) / 1024;
+        for (const auto& [amount, kilobytes] : found) {
+            amounts[amount].push_back(kilobytes);
+        }
+        return found[kHeld];
     };
 }
 
-// The committed kilobytes of the counted rounds: the first one is the warm-up's.
-kxbench::Summary countedRounds(const std::vector<double>& committed) {
-    return kxbench::summarize(std::vector<double>(committed.begin() + 1, committed.end()));
+// An amount over the counted rounds: the first one is the warm-up's.
+kxbench::Summary countedRounds(const Amounts& amounts, const std::string& amount) {
+    const std::vector<double>& all = amounts.at(amount);
+    return kxbench::summarize(std::vector<double>(all.begin() + 1, all.end()));
 }
 
 }  // namespace
@@ -115,17 +167,31 @@ int main(int argc, char** argv) {
         kxbench::SideBySide bench;
         const std::string baseline = "bare dialog";
         const std::string dialog = "DWGPROPS";
-        std::vector<double> baselineCommitted;
-        std::vector<double> dialogCommitted;
-        bench.add(baseline, measuredApart(L"bare", baselineCommitted));
-        bench.add(dialog, measuredApart(L"dialog", dialogCommitted));
+        const std::string summary = "summary information";
+        Amounts baselineAmounts;
+        Amounts dialogAmounts;
+        Amounts summaryAmounts;
+        bench.add(baseline, measuredApart(L"bare", baselineAmounts));
+        bench.add(dialog, measuredApart(L"dialog", dialogAmounts));
+        bench.add(summary, measuredApart(L"summary", summaryAmounts));
         bench.run(rounds);
         report.measuredKilobytes("bare dialog, 10,000 rows, held (baseline)", bench[baseline]);
         report.measuredKilobytes("DWGPROPS, 10,000 rows, held", bench[dialog], bench[baseline]);
         // Shown beside, not held to the goal: it moves by a heap's growth step between runs.
-        const kxbench::Summary baselineSteps = countedRounds(baselineCommitted);
-        report.measuredKilobytes("bare dialog, 10,000 rows, committed", baselineSteps);
-        report.measuredKilobytes("DWGPROPS, 10,000 rows, committed", countedRounds(dialogCommitted), baselineSteps);
+        const kxbench::Summary baselineCommitted = countedRounds(baselineAmounts, kCommitted);
+        report.measuredKilobytes("bare dialog, 10,000 rows, committed", baselineCommitted);
+        report.measuredKilobytes("DWGPROPS, 10,000 rows, committed", countedRounds(dialogAmounts, kCommitted),
+                                 baselineCommitted);
+        // The host's share of what DWGPROPS holds, and what is left for the module's own.
+        const kxbench::Summary keptTexts = countedRounds(dialogAmounts, kKeptTexts);
+        report.measuredKilobytes("  of it, the host's summary information", bench[summary]);
+        report.measuredKilobytes("  of it, the texts the host keeps", keptTexts);
+        const std::vector<double>& held = dialogAmounts.at(kHeld);
+        std::vector<double> own;
+        for (std::size_t round = 1; round < held.size(); ++round) {
+            own.push_back(held[round] - summaryAmounts.at(kHeld)[round] - dialogAmounts.at(kKeptTexts)[round]);
+        }
+        report.measuredKilobytes("  the rest, the module's own", kxbench::summarize(own), bench[baseline]);
         report.atMost("memory, 10,000 rows, to the bare dialog", bench[dialog].median / bench[baseline].median, kGoal);
     });
 }
