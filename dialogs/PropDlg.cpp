@@ -141,6 +141,7 @@ void PropDlg::ShowCustomProperties() {
     }
 
     const CRedrawGuard noRedraw(list);
+    const CListCtrl::DirectCells direct(list);
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         list.InsertItem(LVIF_TEXT, i, rows[i].name, 0, 0, 0, 0);
         list.SetItemText(i, 1, rows[i].value);
@@ -173,6 +174,7 @@ void PropDlg::OnOK() {
     const CCustomPropertyListCtrl& list = m_customTab.m_propertyList;
     std::vector<CustomRow> rows;
     const int count = list.GetItemCount();
+    const CListCtrl::DirectCells direct(list);
     rows.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int row = 0; row < count; ++row) {
         rows.push_back({list.GetItemText(row, 0), list.GetItemText(row, 1)});

@@ -7,6 +7,19 @@ IMPLEMENT_DYNAMIC(CListCtrl, CWnd)
 BEGIN_MESSAGE_MAP(CListCtrl, CWnd)
 END_MESSAGE_MAP()
 
+CListCtrl::DirectCells::DirectCells(const CListCtrl& list) : m_list(list), m_previous(list.m_directProcedure) {
+    m_list.m_directProcedure = m_list.DirectProcedureFor({LVM_INSERTITEMW, LVM_SETITEMTEXTW, LVM_GETITEMTEXTW});
+}
+
+CListCtrl::DirectCells::~DirectCells() {
+    m_list.m_directProcedure = m_previous;
+}
+
+LRESULT CListCtrl::SendCellMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
+    if (m_directProcedure && m_hWnd) return ::CallWindowProcW(m_directProcedure, m_hWnd, message, wParam, lParam);
+    return SendMessage(message, wParam, lParam);
+}
+
 int CListCtrl::InsertColumn(int nCol, const std::wstring& heading, int nFormat, int nWidth, int nSubItem) {
     LVCOLUMNW column{};
     column.mask = LVCF_FMT | LVCF_TEXT;
@@ -67,7 +80,7 @@ int CListCtrl::InsertItem(UINT nMask, int nItem, const std::wstring& text, UINT 
 }
 
 int CListCtrl::InsertItem(const LVITEMW* pItem) {
-    return static_cast<int>(SendMessage(LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(pItem)));
+    return static_cast<int>(SendCellMessage(LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(pItem)));
 }
 
 BOOL CListCtrl::DeleteItem(int nItem) {
@@ -79,7 +92,9 @@ BOOL CListCtrl::DeleteAllItems() {
 }
 
 std::wstring CListCtrl::GetItemText(int nItem, int nSubItem) const {
-    return AfxGetListCellText(m_hWnd, nItem, nSubItem);
+    return AfxGetListCellText(nItem, nSubItem, [this](WPARAM wParam, LPARAM lParam) {
+        return SendCellMessage(LVM_GETITEMTEXTW, wParam, lParam);
+    });
 }
 
 BOOL CListCtrl::SetItemText(int nItem, int nSubItem, const std::wstring& text) {
@@ -87,7 +102,7 @@ BOOL CListCtrl::SetItemText(int nItem, int nSubItem, const std::wstring& text) {
     item.iSubItem = nSubItem;
     item.pszText = const_cast<wchar_t*>(text.c_str());
     return static_cast<BOOL>(
-        SendMessage(LVM_SETITEMTEXTW, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item)));
+        SendCellMessage(LVM_SETITEMTEXTW, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item)));
 }
 
 UINT CListCtrl::GetItemState(int nItem, UINT nMask) const {

@@ -63,14 +63,20 @@ std::wstring AfxGetWindowText(HWND hWnd) {
 std::wstring AfxGetListCellText(HWND hList, int nItem, int nSubItem) {
     // A message to a null or vanished window answers 0, an empty text: lists are read back
     // cell by cell, and a look at the window first would cost a fifth of each read.
+    return AfxGetListCellText(nItem, nSubItem, [hList](WPARAM wParam, LPARAM lParam) {
+        return ::SendMessageW(hList, LVM_GETITEMTEXTW, wParam, lParam);
+    });
+}
+
+std::wstring AfxGetListCellText(int nItem, int nSubItem, const std::function<LRESULT(WPARAM, LPARAM)>& send) {
     // Cells hold short texts as a rule; a longer one takes a few more reads.
     constexpr size_t kUsualLength = 254;
-    return ReadWhole(kUsualLength, [hList, nItem, nSubItem](wchar_t* buffer, int capacity) {
+    return ReadWhole(kUsualLength, [nItem, nSubItem, &send](wchar_t* buffer, int capacity) {
         LVITEMW item{};
         item.iSubItem = nSubItem;
         item.pszText = buffer;
         item.cchTextMax = capacity;
-        return ::SendMessageW(hList, LVM_GETITEMTEXTW, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item));
+        return send(static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item));
     });
 }
 

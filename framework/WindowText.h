@@ -5,6 +5,7 @@
 // into a larger one.
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 #include "framework/AfxApi.h"
@@ -15,6 +16,9 @@ AFX_API std::wstring AfxGetWindowText(HWND hWnd);
 // The text of the list view's cell in row nItem, column nSubItem (LVM_GETITEMTEXTW); empty
 // when there is no such cell.
 AFX_API std::wstring AfxGetListCellText(HWND hList, int nItem, int nSubItem);
+// The same, with LVM_GETITEMTEXTW's wParam and lParam given to send, which delivers them to
+// the list and answers its result.
+AFX_API std::wstring AfxGetListCellText(int nItem, int nSubItem, const std::function<LRESULT(WPARAM, LPARAM)>& send);
 
 // The label of the tab control's tab nItem (TCM_GETITEMW); empty when there is no such tab.
 AFX_API std::wstring AfxGetTabItemText(HWND hTab, int nItem);

@@ -80,6 +80,7 @@ BOOL CWnd::SubclassWindow(HWND hWnd) {
     }
     m_hWnd = hWnd;
     m_pfnSuper = super;
+    m_windowThread = ::GetWindowThreadProcessId(hWnd, nullptr);
     t_tempObjects.erase(hWnd);
     return TRUE;
 }
@@ -338,6 +339,17 @@ BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags) {
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
     return ::SendMessageW(m_hWnd, message, wParam, lParam);
+}
+
+WNDPROC CWnd::DirectProcedureFor(std::initializer_list<UINT> messages) const {
+    if (!m_pfnSuper || m_windowThread != ::GetCurrentThreadId() ||
+        reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(m_hWnd, GWLP_WNDPROC)) != &CWnd::SubclassWndProc) {
+        return nullptr;
+    }
+    for (const UINT message : messages) {
+        if (HasEntryFor(message)) return nullptr;
+    }
+    return m_pfnSuper;
 }
 
 BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) const {

@@ -7,6 +7,7 @@
 // Messages run through the object's message map. A control bound to an object is
 // subclassed (its messages reach the map first, unhandled ones its own procedure); dialogs
 // are handled through their dialog procedure (see CDialog).
+#include <initializer_list>
 #include <string>
 
 #include "framework/CmdTarget.h"
@@ -52,7 +53,9 @@ public:
     // Message handling.
     virtual BOOL PreTranslateMessage(MSG* pMsg);
     // Runs the message map; true when it handled the message. Dialogs and subclassed windows
-    // both come here, so overriding it sees every message of the window.
+    // both come here, so overriding it sees every message of the window but those given
+    // straight to its procedure (DirectProcedureFor: a list's cells filled and read back in a
+    // run), which only an entry of the map keeps coming here.
     virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     // The whole handling of one message of a subclassed window: the map, else the default.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
@@ -101,6 +104,11 @@ public:
     DWORD GetExStyle() const;
     BOOL ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags = 0);
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+    // The window's own procedure, the one before subclassing, when the messages may be given
+    // straight to it instead of sent: the window is this thread's, no procedure sits above the
+    // framework's, and no entry of this object's maps takes any of them. Null otherwise, and
+    // for a window not subclassed.
+    WNDPROC DirectProcedureFor(std::initializer_list<UINT> messages) const;
     BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
     LRESULT SendDlgItemMessage(int nID, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
     void SetRedraw(BOOL bRedraw = TRUE);
@@ -144,5 +152,7 @@ private:
     static LRESULT CALLBACK SubclassWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
     // The window's procedure before subclassing; null when it is not subclassed.
     WNDPROC m_pfnSuper = nullptr;
+    // The thread the subclassed window belongs to; a window never moves to another.
+    DWORD m_windowThread = 0;
     bool m_bOwnsWindow = false;
 };

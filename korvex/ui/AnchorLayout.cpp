@@ -1,5 +1,7 @@
 #include "korvex/ui/AnchorLayout.h"
 
+#include "korvex/ui/ChildPlace.h"
+
 namespace {
 
 SIZE ClientSize(HWND window) {
@@ -35,10 +37,7 @@ bool AnchorLayout::Declare(HWND dialog, int controlId, Kind kind, int x, std::op
     auto found = m_entries.find(controlId);
     if (found == m_entries.end()) {
         Entry entry{};
-        RECT now{};
-        GetWindowRect(control, &now);
-        MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&now), 2);
-        entry.initial = ScaledRect(now, GetDpiForWindow(dialog), m_dpi);
+        entry.initial = ScaledRect(ChildPlace(control), GetDpiForWindow(dialog), m_dpi);
         found = m_entries.emplace(controlId, entry).first;
     }
     ControlAnchor& a = found->second.anchor;
@@ -65,6 +64,10 @@ void AnchorLayout::Place(HWND dialog, HDWP& batch, int controlId, const Entry& e
     const HWND control = GetDlgItem(dialog, controlId);
     if (!control || !batch) return;
     const RECT r = AnchoredRect(AtPresentScale(dialog, entry.initial), Growth(dialog), entry.anchor);
+    // A control already in its place is left alone: a move to where it is still costs a
+    // round of messages, and an opening dialog declares a dozen controls.
+    const RECT now = ChildPlace(control);
+    if (EqualRect(&r, &now)) return;
     batch = DeferWindowPos(batch, control, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                            SWP_NOZORDER | SWP_NOACTIVATE);
 }

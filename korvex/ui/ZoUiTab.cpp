@@ -4,6 +4,7 @@
 
 #include "framework/StringResource.h"
 #include "host/ZoUiTabChildDialog.h"
+#include "korvex/ui/ChildPlace.h"
 #include "korvex/ui/KeyState.h"
 
 IMPLEMENT_DYNAMIC(CZoUiTab, CTabCtrl)
@@ -105,8 +106,13 @@ void CZoUiTab::LayoutPages() {
     AdjustRect(FALSE, &area);
     // The display area in the coordinates of the pages' parent, the control's own parent.
     ::MapWindowPoints(m_hWnd, ::GetParent(m_hWnd), reinterpret_cast<POINT*>(&area), 2);
+    // Only the pages not yet in the area move: a tab added lays out every page, since the
+    // area shrinks when the tabs take another row, and a move to where a page is still costs
+    // it a round of messages and a layout of its controls.
     for (CZoUiTabChildDialog* page : m_pages) {
-        if (page->m_hWnd) page->MoveWindow(area, TRUE);
+        if (!page->m_hWnd) continue;
+        const RECT now = ChildPlace(page->m_hWnd);
+        if (!EqualRect(&now, &area)) page->MoveWindow(area, TRUE);
     }
 }
 

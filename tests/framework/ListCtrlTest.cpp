@@ -1,4 +1,5 @@
-// The list control wrapper, and the redraw guard that bulk changes to a list run inside.
+// The list control wrapper, and the redraw guard and direct cell runs that bulk changes to a
+// list run inside.
 #include <gmock/gmock.h>
 
 #include <vector>
@@ -26,6 +27,60 @@ public:
 BEGIN_MESSAGE_MAP(RedrawRecordingList, CListCtrl)
     ON_MESSAGE(WM_SETREDRAW, OnSetRedraw)
 END_MESSAGE_MAP()
+
+// A list whose own map takes one of the cell messages.
+class SetTextWatchingList : public CListCtrl {
+public:
+    int setTexts = 0;
+    LRESULT OnSetItemText(WPARAM, LPARAM) {
+        ++setTexts;
+        return Default();
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(SetTextWatchingList, CListCtrl)
+    ON_MESSAGE(LVM_SETITEMTEXTW, OnSetItemText)
+END_MESSAGE_MAP()
+
+// Counts the cell messages that reach a window as messages, seen by a hook of the thread.
+class CellMessageCount {
+public:
+    explicit CellMessageCount(HWND window)
+        : m_previous(t_counted), m_hook(::SetWindowsHookExW(WH_CALLWNDPROC, &Seen, nullptr, ::GetCurrentThreadId())) {
+        t_counted = this;
+        m_window = window;
+    }
+    ~CellMessageCount() {
+        ::UnhookWindowsHookEx(m_hook);
+        t_counted = m_previous;
+    }
+    int count = 0;
+
+private:
+    static LRESULT CALLBACK Seen(int code, WPARAM wParam, LPARAM lParam) {
+        const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && t_counted && message->hwnd == t_counted->m_window &&
+            (message->message == LVM_INSERTITEMW || message->message == LVM_SETITEMTEXTW ||
+             message->message == LVM_GETITEMTEXTW)) {
+            ++t_counted->count;
+        }
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    static inline thread_local CellMessageCount* t_counted = nullptr;
+    CellMessageCount* m_previous;
+    HHOOK m_hook;
+    HWND m_window = nullptr;
+};
+
+// Fills two rows of two cells and reads them back: two inserts, two texts set, four reads.
+std::vector<std::wstring> FillAndReadBack(CListCtrl& list) {
+    list.InsertItem(0, L"a");
+    list.InsertItem(LVIF_TEXT, 1, L"b", 0, 0, 0, 0);
+    list.SetItemText(0, 1, L"1");
+    list.SetItemText(1, 1, L"2");
+    return {list.GetItemText(0, 0), list.GetItemText(0, 1), list.GetItemText(1, 0), list.GetItemText(1, 1)};
+}
 
 class ListWindow : public testing::Test {
 protected:
@@ -119,6 +174,63 @@ TEST_F(ListWindow, CellRectangleOfColumnZeroEndsWhereColumnOneStarts) {
     EXPECT_EQ(name.right - name.left, 80);
     EXPECT_EQ(list.GetColumnWidth(0), 80);
     EXPECT_EQ(list.GetColumnCount(), 2);
+}
+
+TEST_F(ListWindow, DirectCellsReachTheListUnseenByTheThreadsHooksInNestedRuns) {
+    const CellMessageCount seen(list.m_hWnd);
+    {
+        const CListCtrl::DirectCells outer(list);
+        {
+            const CListCtrl::DirectCells inner(list);
+            EXPECT_THAT(FillAndReadBack(list), ElementsAre(L"a", L"1", L"b", L"2"));
+        }
+        EXPECT_EQ(list.GetItemText(1, 1), L"2");
+        EXPECT_EQ(seen.count, 0);
+    }
+    EXPECT_EQ(list.GetItemText(1, 1), L"2");
+    EXPECT_EQ(seen.count, 1);
+}
+
+TEST(DirectCells, AreSentWhereSomethingOnTheWayWouldSeeThem) {
+    // A procedure put above the framework's, forwarding all it gets.
+    static WNDPROC s_framework = nullptr;
+    static int s_forwarded = 0;
+    const WNDPROC above = [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message == LVM_INSERTITEMW || message == LVM_SETITEMTEXTW || message == LVM_GETITEMTEXTW) ++s_forwarded;
+        return ::CallWindowProcW(s_framework, window, message, wParam, lParam);
+    };
+    struct Case {
+        const char* what;
+        bool subclassedAbove;
+        int expectedSeen;
+    };
+    for (const Case& c :
+         {Case{"a map entry for one of the messages", false, 8}, Case{"a procedure above the framework's", true, 8}}) {
+        SCOPED_TRACE(c.what);
+        CDialog dialog;
+        ASSERT_TRUE(dialog.Create(IDD_FW_LIST));
+        SetTextWatchingList watching;
+        CListCtrl plain;
+        CListCtrl& list = c.subclassedAbove ? plain : static_cast<CListCtrl&>(watching);
+        ASSERT_TRUE(list.SubclassDlgItem(IDC_FW_LIST, &dialog));
+        list.InsertColumn(0, L"Name", LVCFMT_LEFT, 100);
+        list.InsertColumn(1, L"Value", LVCFMT_LEFT, 100, 1);
+        s_forwarded = 0;
+        if (c.subclassedAbove) {
+            s_framework = reinterpret_cast<WNDPROC>(
+                ::SetWindowLongPtrW(list.m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(above)));
+        }
+        const CellMessageCount seen(list.m_hWnd);
+        {
+            const CListCtrl::DirectCells run(list);
+            EXPECT_THAT(FillAndReadBack(list), ElementsAre(L"a", L"1", L"b", L"2"));
+        }
+        EXPECT_EQ(seen.count, c.expectedSeen);
+        EXPECT_EQ(watching.setTexts, c.subclassedAbove ? 0 : 2);
+        EXPECT_EQ(s_forwarded, c.subclassedAbove ? 8 : 0);
+        if (c.subclassedAbove) ::SetWindowLongPtrW(list.m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(s_framework));
+        dialog.DestroyWindow();
+    }
 }
 
 }  // namespace

@@ -83,6 +83,51 @@ TEST_F(Tabs, AddTabCreatesEachPageAtOnceOverTheTabControlWithItsDataLoaded) {
              }});
 }
 
+// Records the moves of a thread's child windows that would leave them where they are: each
+// still costs the window a round of messages.
+class MovesInPlace {
+public:
+    MovesInPlace() : m_hook(::SetWindowsHookExW(WH_CALLWNDPROC, &Seen, nullptr, ::GetCurrentThreadId())) {
+        t_moves = this;
+    }
+    ~MovesInPlace() {
+        ::UnhookWindowsHookEx(m_hook);
+        t_moves = nullptr;
+    }
+    std::vector<HWND> windows;
+
+private:
+    static LRESULT CALLBACK Seen(int code, WPARAM wParam, LPARAM lParam) {
+        const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && t_moves && message->message == WM_WINDOWPOSCHANGING &&
+            (::GetWindowLongPtrW(message->hwnd, GWL_STYLE) & WS_CHILD)) {
+            // Told before the move: the window is still where it was.
+            const auto* to = reinterpret_cast<const WINDOWPOS*>(message->lParam);
+            const RECT now = ClientPlace(message->hwnd, ::GetParent(message->hwnd));
+            if (!(to->flags & (SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | SWP_HIDEWINDOW)) &&
+                SameRect(now, RECT{to->x, to->y, to->x + to->cx, to->y + to->cy})) {
+                t_moves->windows.push_back(message->hwnd);
+            }
+        }
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    static inline MovesInPlace* t_moves = nullptr;
+    HHOOK m_hook;
+};
+
+TEST_F(Tabs, OpeningMovesNoPageAndNoAnchoredControlToWhereItIsAlready) {
+    const MovesInPlace moves;
+    RunSteps(dialog, {[&] {
+                 for (const HWND moved : moves.windows) {
+                     const HWND parent = ::GetParent(moved);
+                     EXPECT_TRUE(parent != dialog.m_hWnd && ::GetParent(parent) != dialog.m_hWnd)
+                         << "control " << ::GetDlgCtrlID(moved) << " of "
+                         << (parent == dialog.m_hWnd ? "the dialog" : "a page");
+                 }
+                 dialog.EndDialog(IDCANCEL);
+             }});
+}
+
 TEST_F(Tabs, SetActiveTabHidesTheOldPageAndShowsTheNewOne) {
     RunSteps(dialog, {[&] {
                  dialog.log.clear();
