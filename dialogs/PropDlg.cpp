@@ -122,7 +122,6 @@ void PropDlg::ShowSummaryTexts() {
 
 void PropDlg::ShowCustomProperties() {
     CCustomPropertyListCtrl& list = m_customTab.m_propertyList;
-    const std::vector<CustomRow> rows = TakeCustomRows(*m_pSummaryInfo);
     const std::wstring nameHeader = AfxLoadString(IDS_COLUMN_NAME);
     const std::wstring valueHeader = AfxLoadString(IDS_COLUMN_VALUE);
     list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
@@ -142,10 +141,12 @@ void PropDlg::ShowCustomProperties() {
 
     const CRedrawGuard noRedraw(list);
     const CListCtrl::DirectCells direct(list);
-    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-        list.InsertItem(LVIF_TEXT, i, rows[i].name, 0, 0, 0, 0);
-        list.SetItemText(i, 1, rows[i].value);
-    }
+    int row = 0;
+    ForEachCustomRow(*m_pSummaryInfo, [&](const wchar_t* name, const wchar_t* value) {
+        list.InsertItem(LVIF_TEXT, row, name, 0, 0, 0, 0);
+        list.SetItemText(row, 1, value);
+        ++row;
+    });
 }
 
 void PropDlg::DeclareAnchoring() {

@@ -68,10 +68,15 @@ int CListCtrl::InsertItem(int nItem, const std::wstring& text) {
 
 int CListCtrl::InsertItem(UINT nMask, int nItem, const std::wstring& text, UINT nState, UINT nStateMask, int nImage,
                           LPARAM lParam) {
+    return InsertItem(nMask, nItem, text.c_str(), nState, nStateMask, nImage, lParam);
+}
+
+int CListCtrl::InsertItem(UINT nMask, int nItem, const wchar_t* text, UINT nState, UINT nStateMask, int nImage,
+                          LPARAM lParam) {
     LVITEMW item{};
     item.mask = nMask;
     item.iItem = nItem;
-    item.pszText = const_cast<wchar_t*>(text.c_str());
+    item.pszText = const_cast<wchar_t*>(text);
     item.state = nState;
     item.stateMask = nStateMask;
     item.iImage = nImage;
@@ -98,9 +103,13 @@ std::wstring CListCtrl::GetItemText(int nItem, int nSubItem) const {
 }
 
 BOOL CListCtrl::SetItemText(int nItem, int nSubItem, const std::wstring& text) {
+    return SetItemText(nItem, nSubItem, text.c_str());
+}
+
+BOOL CListCtrl::SetItemText(int nItem, int nSubItem, const wchar_t* text) {
     LVITEMW item{};
     item.iSubItem = nSubItem;
-    item.pszText = const_cast<wchar_t*>(text.c_str());
+    item.pszText = const_cast<wchar_t*>(text);
     return static_cast<BOOL>(
         SendCellMessage(LVM_SETITEMTEXTW, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item)));
 }

@@ -22,11 +22,14 @@ public:
     // The full form: mask of LVIF_ values, text, state under the state mask, image, item data.
     int InsertItem(UINT nMask, int nItem, const std::wstring& text, UINT nState, UINT nStateMask, int nImage,
                    LPARAM lParam);
+    // The same for a text that is not a string of ours (one the host handed out, say).
+    int InsertItem(UINT nMask, int nItem, const wchar_t* text, UINT nState, UINT nStateMask, int nImage, LPARAM lParam);
     int InsertItem(const LVITEMW* pItem);
     BOOL DeleteItem(int nItem);
     BOOL DeleteAllItems();
     std::wstring GetItemText(int nItem, int nSubItem) const;
     BOOL SetItemText(int nItem, int nSubItem, const std::wstring& text);
+    BOOL SetItemText(int nItem, int nSubItem, const wchar_t* text);
     UINT GetItemState(int nItem, UINT nMask) const;
     BOOL SetItemState(int nItem, UINT nState, UINT nMask);
     DWORD_PTR GetItemData(int nItem) const;

@@ -1,6 +1,5 @@
 #include "values/PropertiesSnapshot.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "host/KxDbDatabase.h"
@@ -89,10 +88,9 @@ SummaryTexts TakeSummaryTexts(const KxDbDatabaseSummaryInfo& info) {
     return texts;
 }
 
-std::vector<CustomRow> TakeCustomRows(const KxDbDatabaseSummaryInfo& info) {
-    std::vector<CustomRow> rows;
+void ForEachCustomRow(const KxDbDatabaseSummaryInfo& info,
+                      const std::function<void(const wchar_t* name, const wchar_t* value)>& take) {
     const int count = info.numCustomInfo();
-    rows.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) {
         // A status is not looked at: the host hands out texts (empty ones on failure) for
         // every index, and row i must stand for entry i whatever it reported.
@@ -101,9 +99,8 @@ std::vector<CustomRow> TakeCustomRows(const KxDbDatabaseSummaryInfo& info) {
         info.getCustomSummaryInfo(i, name, value);
         const Kx::CrtText nameOwner(name);
         const Kx::CrtText valueOwner(value);
-        rows.push_back({nameOwner ? nameOwner.get() : L"", valueOwner ? valueOwner.get() : L""});
+        take(nameOwner ? nameOwner.get() : L"", valueOwner ? valueOwner.get() : L"");
     }
-    return rows;
 }
 
 }  // namespace vorlik

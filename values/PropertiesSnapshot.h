@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,7 +70,10 @@ struct CustomRow {
 GeneralValues TakeGeneralValues(const WIN32_FIND_DATAW& fileFacts);
 StatisticsValues TakeStatisticsValues(const KxDbDatabaseSummaryInfo& info);
 SummaryTexts TakeSummaryTexts(const KxDbDatabaseSummaryInfo& info);
-// One row for every index below the entry count, in order.
-std::vector<CustomRow> TakeCustomRows(const KxDbDatabaseSummaryInfo& info);
+// Hands take a row for every index below the entry count, in order: the name and value as
+// the host handed them out (an empty text for one it did not), released once take returns,
+// so that a list is filled from them without a copy of its own.
+void ForEachCustomRow(const KxDbDatabaseSummaryInfo& info,
+                      const std::function<void(const wchar_t* name, const wchar_t* value)>& take);
 
 }  // namespace vorlik

@@ -15,6 +15,7 @@
 #include "korvex/core/Documents.h"
 #include "korvex/core/HostJournal.h"
 #include "korvex/core/HostSeams.h"
+#include "korvex/core/OwnershipAccount.h"
 #include "resources/resource.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/TempFolder.h"
@@ -49,6 +50,21 @@ protected:
         return Kx::SummaryInfoPtr(info);
     }
 };
+
+// The rows as ForEachCustomRow hands them over, each checked to be the host's live texts
+// while it is handed over: they are released only after.
+std::vector<CustomRow> takeRows(const KxDbDatabaseSummaryInfo& info) {
+    std::vector<CustomRow> rows;
+    vorlik::ForEachCustomRow(info, [&](const wchar_t* name, const wchar_t* value) {
+        for (const wchar_t* text : {name, value}) {
+            const korvex::ownership::TextState state = korvex::ownership::stateOf(text);
+            EXPECT_TRUE(state.known) << "not the host's text: " << testing::PrintToString(std::wstring(text));
+            EXPECT_EQ(state.releases, 0);
+        }
+        rows.push_back({name, value});
+    });
+    return rows;
+}
 
 // A record whose every field is set, so that a field read when it must not be shows.
 WIN32_FIND_DATAW FullRecord(const wchar_t* fileName, const wchar_t* shortName) {
@@ -202,7 +218,7 @@ TEST_F(PropertiesSnapshotTest, SummaryTextsAreTakenInTheirOrderAndEachReleased) 
 
 TEST_F(PropertiesSnapshotTest, CustomRowsFollowTheEntriesInIndexOrder) {
     const Kx::SummaryInfoPtr info = openSample(L"custom-properties.dwg");
-    const std::vector<CustomRow> rows = vorlik::TakeCustomRows(*info);
+    const std::vector<CustomRow> rows = takeRows(*info);
     ASSERT_EQ(12u, rows.size());
     EXPECT_EQ((CustomRow{L"Client", L"Harbour Trust"}), rows[0]);
     EXPECT_EQ((CustomRow{L"Approved by", L""}), rows[6]);
@@ -219,7 +235,7 @@ TEST_F(PropertiesSnapshotTest, CustomRowsFollowTheEntriesInIndexOrder) {
 TEST_F(PropertiesSnapshotTest, ADrawingWithoutCustomPropertiesGivesNoRows) {
     korvex::Documents::instance().newDrawing();
     const Kx::SummaryInfoPtr info = takeInfo();
-    EXPECT_TRUE(vorlik::TakeCustomRows(*info).empty());
+    EXPECT_TRUE(takeRows(*info).empty());
     EXPECT_THAT(korvex::journal::entries(), ElementsAre(L"numCustomInfo()"));
 }
 
