@@ -99,17 +99,6 @@ int ClientWidth(const CWnd& window) {
     ::GetClientRect(window.m_hWnd, &client);
     return client.right - client.left;
 }
-// The list's client width as the dialog initialised: the Custom page lies over the tab
-// control's display area, a little larger than the page's template, and the list grows with
-// it once the dialog shows. Its template width is 170 dialog units.
-int InitialClientWidth(const CListCtrl& list) {
-    RECT inTemplate{0, 0, 170, 0};
-    ::MapDialogRect(::GetParent(list.m_hWnd), &inTemplate);
-    RECT window{};
-    ::GetWindowRect(list.m_hWnd, &window);
-    const int borders = (window.right - window.left) - ClientWidth(list);
-    return inTemplate.right - borders;
-}
 std::vector<int> ColumnWidths(const CListCtrl& list) {
     return {list.GetColumnWidth(0), list.GetColumnWidth(1)};
 }
@@ -151,7 +140,7 @@ TEST_F(PropDlgTest, OpensWithEveryPageFilledFromTheDrawingAndItsFile) {
         EXPECT_EQ(L"Sheet", list.GetItemText(1, 0));
         EXPECT_EQ(L"A-101", list.GetItemText(1, 1));
         EXPECT_EQ(static_cast<DWORD>(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES), list.GetExtendedStyle());
-        const int half = InitialClientWidth(list) / 2;
+        const int half = ClientWidth(list) / 2;
         EXPECT_THAT(ColumnWidths(list), ElementsAre(half, half));
         HDITEMW header{};
         header.mask = HDI_TEXT;
@@ -233,7 +222,7 @@ TEST_P(StoredWidths, AreAppliedOnlyBothTogetherAndByTheirLow16Bits) {
     korvex::Documents::instance().newDrawing();
     run({[&](PropDlg& dialog) {
         const CListCtrl& list = dialog.m_customTab.m_propertyList;
-        const int half = InitialClientWidth(list) / 2;
+        const int half = ClientWidth(list) / 2;
         EXPECT_THAT(ColumnWidths(list), testing::ElementsAreArray(c.shown.value_or(std::vector<int>{half, half})))
             << c.what;
         Close(dialog, IDCANCEL);
@@ -321,6 +310,50 @@ RECT WindowRectOf(HWND window) {
 }
 
 // Grown by 100 by 60 pixels, every declared control follows by its share; the others stay.
+TEST_F(PropDlgTest, PagesFillTheTabsDisplayAreaSoTheirControlsStandWhereTheirTemplatesPutThem) {
+    // Controls that follow a page's growth, where the English templates put them.
+    struct Place {
+        bool onCustomPage;
+        int id;
+        int x, y, cx, cy;  // dialog units
+    };
+    const Place places[] = {
+        {false, IDC_SUMMARY_COMMENTS, 68, 80, 167, 120},
+        {false, IDC_SUMMARY_HYPERLINK_BASE, 68, 208, 167, 14},
+        {true, IDC_CUSTOM_LIST, 7, 18, 172, 209},
+        {true, IDC_CUSTOM_DELETE, 185, 36, 50, 14},
+    };
+    openCopyOf(L"site-plan.dwg", L"Plan.dwg");
+    run({[&](PropDlg& dialog) {
+        RECT area{};
+        dialog.m_tab.GetClientRect(&area);
+        dialog.m_tab.AdjustRect(FALSE, &area);
+        ::MapWindowPoints(dialog.m_tab.m_hWnd, dialog.m_hWnd, reinterpret_cast<POINT*>(&area), 2);
+        for (const CWnd* page :
+             {static_cast<const CWnd*>(&dialog.m_generalTab), static_cast<const CWnd*>(&dialog.m_summaryTab),
+              static_cast<const CWnd*>(&dialog.m_statsTab), static_cast<const CWnd*>(&dialog.m_customTab)}) {
+            RECT r{};
+            ::GetWindowRect(page->m_hWnd, &r);
+            ::MapWindowPoints(nullptr, dialog.m_hWnd, reinterpret_cast<POINT*>(&r), 2);
+            EXPECT_TRUE(::EqualRect(&r, &area));
+        }
+        for (const Place& place : places) {
+            const HWND page = place.onCustomPage ? dialog.m_customTab.m_hWnd : dialog.m_summaryTab.m_hWnd;
+            // Origin and size are each turned into pixels, as the dialog manager does.
+            RECT origin{place.x, place.y, place.x, place.y};
+            RECT size{0, 0, place.cx, place.cy};
+            ::MapDialogRect(page, &origin);
+            ::MapDialogRect(page, &size);
+            const RECT expected{origin.left, origin.top, origin.left + size.right, origin.top + size.bottom};
+            RECT r{};
+            ::GetWindowRect(::GetDlgItem(page, place.id), &r);
+            ::MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&r), 2);
+            EXPECT_TRUE(::EqualRect(&r, &expected)) << "control " << place.id;
+        }
+        Close(dialog, IDCANCEL);
+    }});
+}
+
 TEST_F(PropDlgTest, ControlsFollowTheDialogsGrowthAsDeclared) {
     korvex::Documents::instance().newDrawing();
     const auto item = [](int id) { return [id](PropDlg& d) { return ::GetDlgItem(d.m_hWnd, id); }; };
