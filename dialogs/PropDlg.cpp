@@ -1,8 +1,6 @@
 #include "dialogs/PropDlg.h"
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "framework/DataExchange.h"
 #include "framework/RedrawGuard.h"
@@ -173,14 +171,12 @@ void PropDlg::OnOK() {
         m_summaryTab.m_authorEdit.GetWindowText(),   m_summaryTab.m_keywordsEdit.GetWindowText(),
         m_summaryTab.m_commentsEdit.GetWindowText(), m_summaryTab.m_hyperlinkBaseEdit.GetWindowText()};
     const CCustomPropertyListCtrl& list = m_customTab.m_propertyList;
-    std::vector<CustomRow> rows;
-    const int count = list.GetItemCount();
     const CListCtrl::DirectCells direct(list);
-    rows.reserve(static_cast<std::size_t>(std::max(count, 0)));
-    for (int row = 0; row < count; ++row) {
-        rows.push_back({list.GetItemText(row, 0), list.GetItemText(row, 1)});
-    }
-    ApplyProperties(*m_pSummaryInfo, texts, rows);
+    ApplyProperties(*m_pSummaryInfo, texts, list.GetItemCount(),
+                    [&list](int row, std::wstring& name, std::wstring& value) {
+                        list.GetItemText(row, 0, name);
+                        list.GetItemText(row, 1, value);
+                    });
     SetDialogData(kActiveTab, static_cast<DWORD>(m_tab.GetActiveTab()));
     CKxUiTabMainDialog::OnOK();
 }

@@ -97,9 +97,15 @@ BOOL CListCtrl::DeleteAllItems() {
 }
 
 std::wstring CListCtrl::GetItemText(int nItem, int nSubItem) const {
-    return AfxGetListCellText(nItem, nSubItem, [this](WPARAM wParam, LPARAM lParam) {
-        return SendCellMessage(LVM_GETITEMTEXTW, wParam, lParam);
-    });
+    std::wstring text;
+    GetItemText(nItem, nSubItem, text);
+    return text;
+}
+
+void CListCtrl::GetItemText(int nItem, int nSubItem, std::wstring& text) const {
+    AfxGetListCellText(
+        nItem, nSubItem,
+        [this](WPARAM wParam, LPARAM lParam) { return SendCellMessage(LVM_GETITEMTEXTW, wParam, lParam); }, text);
 }
 
 BOOL CListCtrl::SetItemText(int nItem, int nSubItem, const std::wstring& text) {

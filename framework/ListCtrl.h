@@ -28,6 +28,9 @@ public:
     BOOL DeleteItem(int nItem);
     BOOL DeleteAllItems();
     std::wstring GetItemText(int nItem, int nSubItem) const;
+    // The same into text, whose room is used again where it suffices: a list read back row by
+    // row needs no new text for each cell.
+    void GetItemText(int nItem, int nSubItem, std::wstring& text) const;
     BOOL SetItemText(int nItem, int nSubItem, const std::wstring& text);
     BOOL SetItemText(int nItem, int nSubItem, const wchar_t* text);
     UINT GetItemState(int nItem, UINT nMask) const;

@@ -23,31 +23,39 @@ size_t CopiedLength(const wchar_t* buffer, LRESULT answered, size_t capacity) {
 }
 
 // Reads a text through `copy`, which fills a buffer of the given capacity (terminator
-// included) and answers how many characters it copied. A copy that leaves no character to
-// spare may have been cut, so it is read again into a buffer at least twice as large; the
-// reading ends once a copy fits with room to spare, or at the largest buffer the messages
-// can describe. The count a window answers is never trusted beyond the buffer.
+// included) and answers how many characters it copied, into text, whose room is used again
+// where it suffices. A copy that leaves no character to spare may have been cut, so it is read
+// again into a buffer at least twice as large; the reading ends once a copy fits with room to
+// spare, or at the largest buffer the messages can describe. The count a window answers is
+// never trusted beyond the buffer.
 template <class Copy>
-std::wstring ReadWhole(size_t expectedLength, Copy copy) {
+void ReadWhole(size_t expectedLength, Copy copy, std::wstring& text) {
     size_t capacity = std::clamp<size_t>(expectedLength + 2, 2, kLargestCapacity);
     if (capacity <= kStackCapacity) {
         wchar_t buffer[kStackCapacity] = {};
         const size_t copied = CopiedLength(buffer, copy(buffer, static_cast<int>(capacity)), capacity);
         if (copied + 1 < capacity) {
-            return std::wstring(buffer, copied);
+            text.assign(buffer, copied);
+            return;
         }
         capacity *= 2;
     }
-    std::wstring text;
     for (;;) {
         text.assign(capacity, L'\0');
         const size_t copied = CopiedLength(text.data(), copy(text.data(), static_cast<int>(capacity)), capacity);
         if (copied + 1 < capacity || capacity == kLargestCapacity) {
             text.resize(copied);
-            return text;
+            return;
         }
         capacity = capacity > kLargestCapacity / 2 ? kLargestCapacity : capacity * 2;
     }
+}
+
+template <class Copy>
+std::wstring ReadWhole(size_t expectedLength, Copy copy) {
+    std::wstring text;
+    ReadWhole(expectedLength, copy, text);
+    return text;
 }
 
 }  // namespace
@@ -63,21 +71,28 @@ std::wstring AfxGetWindowText(HWND hWnd) {
 std::wstring AfxGetListCellText(HWND hList, int nItem, int nSubItem) {
     // A message to a null or vanished window answers 0, an empty text: lists are read back
     // cell by cell, and a look at the window first would cost a fifth of each read.
-    return AfxGetListCellText(nItem, nSubItem, [hList](WPARAM wParam, LPARAM lParam) {
-        return ::SendMessageW(hList, LVM_GETITEMTEXTW, wParam, lParam);
-    });
+    std::wstring text;
+    AfxGetListCellText(
+        nItem, nSubItem,
+        [hList](WPARAM wParam, LPARAM lParam) { return ::SendMessageW(hList, LVM_GETITEMTEXTW, wParam, lParam); },
+        text);
+    return text;
 }
 
-std::wstring AfxGetListCellText(int nItem, int nSubItem, const std::function<LRESULT(WPARAM, LPARAM)>& send) {
+void AfxGetListCellText(int nItem, int nSubItem, const std::function<LRESULT(WPARAM, LPARAM)>& send,
+                        std::wstring& text) {
     // Cells hold short texts as a rule; a longer one takes a few more reads.
     constexpr size_t kUsualLength = 254;
-    return ReadWhole(kUsualLength, [nItem, nSubItem, &send](wchar_t* buffer, int capacity) {
-        LVITEMW item{};
-        item.iSubItem = nSubItem;
-        item.pszText = buffer;
-        item.cchTextMax = capacity;
-        return send(static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item));
-    });
+    ReadWhole(
+        kUsualLength,
+        [nItem, nSubItem, &send](wchar_t* buffer, int capacity) {
+            LVITEMW item{};
+            item.iSubItem = nSubItem;
+            item.pszText = buffer;
+            item.cchTextMax = capacity;
+            return send(static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item));
+        },
+        text);
 }
 
 std::wstring AfxGetTabItemText(HWND hTab, int nItem) {

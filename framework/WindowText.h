@@ -16,9 +16,10 @@ AFX_API std::wstring AfxGetWindowText(HWND hWnd);
 // The text of the list view's cell in row nItem, column nSubItem (LVM_GETITEMTEXTW); empty
 // when there is no such cell.
 AFX_API std::wstring AfxGetListCellText(HWND hList, int nItem, int nSubItem);
-// The same, with LVM_GETITEMTEXTW's wParam and lParam given to send, which delivers them to
-// the list and answers its result.
-AFX_API std::wstring AfxGetListCellText(int nItem, int nSubItem, const std::function<LRESULT(WPARAM, LPARAM)>& send);
+// The same into text, whose room is used again where it suffices, with LVM_GETITEMTEXTW's
+// wParam and lParam given to send, which delivers them to the list and answers its result.
+AFX_API void AfxGetListCellText(int nItem, int nSubItem, const std::function<LRESULT(WPARAM, LPARAM)>& send,
+                                std::wstring& text);
 
 // The label of the tab control's tab nItem (TCM_GETITEMW); empty when there is no such tab.
 AFX_API std::wstring AfxGetTabItemText(HWND hTab, int nItem);

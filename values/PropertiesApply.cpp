@@ -1,13 +1,13 @@
 #include "values/PropertiesApply.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "host/KxDbDatabase.h"
 
 namespace vorlik {
 
-void ApplyProperties(KxDbDatabaseSummaryInfo& info, const SummaryTexts& texts, const std::vector<CustomRow>& rows) {
+void ApplyProperties(KxDbDatabaseSummaryInfo& info, const SummaryTexts& texts, int rowCount,
+                     const CustomRowReader& readRow) {
     info.setTitle(texts.title.c_str());
     info.setSubject(texts.subject.c_str());
     info.setAuthor(texts.author.c_str());
@@ -16,14 +16,20 @@ void ApplyProperties(KxDbDatabaseSummaryInfo& info, const SummaryTexts& texts, c
     info.database()->setHyperlinkBase(texts.hyperlinkBase.c_str());
 
     const int entries = std::max(info.numCustomInfo(), 0);
-    const int rowCount = static_cast<int>(std::min<std::size_t>(rows.size(), INT_MAX));
-    const int kept = std::min(rowCount, entries);
+    const int rows = std::max(rowCount, 0);
+    const int kept = std::min(rows, entries);
+    // One pair of texts for every row: a list of thousands is read back without a text of
+    // its own for each cell.
+    std::wstring name;
+    std::wstring value;
     for (int i = 0; i < kept; ++i) {
-        info.setCustomSummaryInfo(i, rows[i].name.c_str(), rows[i].value.c_str());
+        readRow(i, name, value);
+        info.setCustomSummaryInfo(i, name.c_str(), value.c_str());
     }
-    for (int j = kept; j < rowCount; ++j) {
-        if (!rows[j].name.empty() || !rows[j].value.empty()) {
-            info.addCustomSummaryInfo(rows[j].name.c_str(), rows[j].value.c_str());
+    for (int j = kept; j < rows; ++j) {
+        readRow(j, name, value);
+        if (!name.empty() || !value.empty()) {
+            info.addCustomSummaryInfo(name.c_str(), value.c_str());
         }
     }
     // Each deletion moves the later entries down, so entry `kept` is deleted every time.

@@ -56,14 +56,6 @@ struct SummaryTexts {
     bool operator==(const SummaryTexts&) const = default;
 };
 
-// One row of the Custom page: row i stands for custom entry i.
-struct CustomRow {
-    std::wstring name;
-    std::wstring value;
-
-    bool operator==(const CustomRow&) const = default;
-};
-
 // fileFacts holds an empty file name when the drawing's file was not found; then none of its
 // other fields is read, DWGPREFIX is not read, and the caption names the drawing by DWGNAME
 // without its extension.

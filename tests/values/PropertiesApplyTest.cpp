@@ -12,12 +12,13 @@
 #include "korvex/core/Documents.h"
 #include "korvex/core/HostJournal.h"
 #include "tests/support/HostTest.h"
+#include "tests/values/CustomRow.h"
 
 namespace {
 
+using kxtest::CustomRow;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
-using vorlik::CustomRow;
 
 // A new drawing whose custom entries are Name0=Value0, Name1=Value1, ...
 korvex::Drawing& DrawingWithEntries(int count) {
@@ -32,6 +33,21 @@ korvex::Drawing& DrawingWithEntries(int count) {
 
 CustomRow Entry(int i) {
     return {L"Name" + std::to_wstring(i), L"Value" + std::to_wstring(i)};
+}
+
+// Applies with the rows read from a table, and checks that each is read once, in order.
+void Apply(KxDbDatabaseSummaryInfo& info, const vorlik::SummaryTexts& texts, const std::vector<CustomRow>& rows) {
+    std::vector<int> read;
+    vorlik::ApplyProperties(info, texts, static_cast<int>(rows.size()),
+                            [&](int row, std::wstring& name, std::wstring& value) {
+                                read.push_back(row);
+                                name = rows.at(static_cast<std::size_t>(row)).name;
+                                value = rows.at(static_cast<std::size_t>(row)).value;
+                            });
+    std::vector<int> inOrder(rows.size());
+    for (std::size_t i = 0; i < inOrder.size(); ++i)
+        inOrder[i] = static_cast<int>(i);
+    EXPECT_EQ(read, inOrder);
 }
 
 struct MergeCase {
@@ -58,7 +74,7 @@ TEST_P(CustomMerge, WritesByIndexAppendsAndDeletes) {
     const Kx::SummaryInfoPtr info(raw);
     korvex::journal::start();
 
-    vorlik::ApplyProperties(*info, {}, c.rows);
+    Apply(*info, {}, c.rows);
 
     std::vector<std::wstring> calls = korvex::journal::entries();
     calls.erase(calls.begin(), calls.begin() + 7);  // the summary texts and the hyperlink base
@@ -119,8 +135,7 @@ TEST_F(PropertiesApplyTest, ApplyWritesTheSummaryTextsAsTheyStandAndTheHyperlink
     const Kx::SummaryInfoPtr info(raw);
     korvex::journal::start();
 
-    vorlik::ApplyProperties(*info, {L" Title ", L"Subject", L"Author", L"Keywords", L"", L"https://example.org/"},
-                            {Entry(0)});
+    Apply(*info, {L" Title ", L"Subject", L"Author", L"Keywords", L"", L"https://example.org/"}, {Entry(0)});
 
     const std::wstring db = drawing.journalName();
     EXPECT_THAT(

@@ -19,6 +19,7 @@
 #include "resources/resource.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/TempFolder.h"
+#include "tests/values/CustomRow.h"
 #include "values/DateTimeFormat.h"
 #include "values/FileSizeText.h"
 
@@ -26,9 +27,9 @@ namespace {
 
 namespace seams = korvex::seams;
 using korvex::variables::Value;
+using kxtest::CustomRow;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
-using vorlik::CustomRow;
 using vorlik::FormatDrawingDate;
 using vorlik::FormatFileSize;
 using vorlik::FormatFileTime;
