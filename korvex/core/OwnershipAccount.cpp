@@ -17,10 +17,16 @@ const wchar_t* functionName(Release r) {
 }
 
 struct Record {
-    std::wstring text;
+    // The account's own copy of the text, which lies in the same block as the receiver's,
+    // behind its terminator: one allocation a text, and the copy outlives the overwriting of
+    // the receiver's part at its release.
+    const wchar_t* copy;
+    std::size_t length;
     Release expected;
     int releases = 0;
     Release firstReleasedBy = Release::crtFree;
+
+    std::wstring text() const { return std::wstring(copy, length); }
 };
 
 struct Account {
@@ -52,7 +58,7 @@ Account& account() {
 void trimKept(Account& a) {
     while (a.kept.size() > 1 && (a.kept.size() > kQuarantinedTexts || a.keptCharacters > kQuarantinedCharacters)) {
         const auto oldest = a.texts.find(a.kept.front());
-        a.keptCharacters -= oldest->second.text.size();
+        a.keptCharacters -= oldest->second.length;
         std::free(const_cast<void*>(oldest->first));
         a.texts.erase(oldest);
         a.kept.pop_front();
@@ -86,7 +92,7 @@ Report report() {
     r.textsHandedOut = a.handedOut;
     for (const auto& [address, record] : a.texts) {
         if (record.releases == 0) {
-            r.leakedTexts.push_back(record.text);
+            r.leakedTexts.push_back(record.text());
         }
     }
     r.liveSummaryInfos = a.liveSummaryInfos;
@@ -121,16 +127,19 @@ wchar_t* handOut(const std::wstring& text, Release expected) {
     // Route the standard free of every module loaded by now, so that the receiver's release
     // reaches the account whichever module it is in.
     routeFreeOfLoadedModules();
-    auto* copy = static_cast<wchar_t*>(std::malloc((text.size() + 1) * sizeof(wchar_t)));
-    if (copy == nullptr) {
+    // The receiver's text, its terminator, then the account's copy with its own.
+    const std::size_t length = text.size();
+    auto* block = static_cast<wchar_t*>(std::malloc((2 * length + 2) * sizeof(wchar_t)));
+    if (block == nullptr) {
         std::abort();
     }
-    std::wmemcpy(copy, text.c_str(), text.size() + 1);
+    std::wmemcpy(block, text.c_str(), length + 1);
+    std::wmemcpy(block + length + 1, text.c_str(), length + 1);
     Account& a = account();
     std::scoped_lock guard(a.lock);
-    a.texts[copy] = Record{text, expected};
+    a.texts[block] = Record{block + length + 1, length, expected};
     ++a.handedOut;
-    return copy;
+    return block;
 }
 
 void summaryInfoCreated() {
@@ -154,23 +163,23 @@ bool release(void* text, Release by) {
     }
     Record& record = found->second;
     if (record.releases > 0) {
-        a.faults.push_back(quoted(record.text) + L" released again with " + functionName(by) +
+        a.faults.push_back(quoted(record.text()) + L" released again with " + functionName(by) +
                            L" after its release with " + functionName(record.firstReleasedBy));
     } else {
         record.firstReleasedBy = by;
         if (by != record.expected) {
-            a.faults.push_back(quoted(record.text) + L" released with " + functionName(by) +
+            a.faults.push_back(quoted(record.text()) + L" released with " + functionName(by) +
                                L"; the host handed it out for " + functionName(record.expected));
         }
         // Kept a while so that the address is not reused; overwritten so that a use after
         // release shows.
-        std::wmemset(static_cast<wchar_t*>(text), L'\xFFFD', record.text.size());
+        std::wmemset(static_cast<wchar_t*>(text), L'\xFFFD', record.length);
         a.kept.push_back(text);
-        a.keptCharacters += record.text.size();
+        a.keptCharacters += record.length;
     }
     ++record.releases;
     // Copied for the journal only while a test records it.
-    std::wstring journalled = journal::recording() ? record.text : std::wstring();
+    std::wstring journalled = journal::recording() ? record.text() : std::wstring();
     trimKept(a);
     guard.unlock();
     journal::record(functionName(by), {std::move(journalled)});

@@ -8,7 +8,8 @@
 // (a new allocation, to be released with korx_free or with the standard free, as the host
 // interface says for each call) and every summary-information object.
 //
-// Texts are allocated from the C runtime heap. korx_free is the host's own; the standard
+// Texts are allocated from the C runtime heap, each with the account's copy of it behind its
+// terminator in the same block, for the reports. korx_free is the host's own; the standard
 // free of every non-system module in the process is routed through the account by patching
 // the module's import of free (see FreeHook.h), so both releases are seen. A released text is
 // kept a while, overwritten: its address cannot be reused meanwhile, so a second release of it
