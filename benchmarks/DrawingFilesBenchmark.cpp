@@ -22,7 +22,7 @@ using kxbench::repeated;
 constexpr double kLinearGrowth = 12;
 
 // One drawing, and how many times a host run opens or saves it: smaller drawings more often,
-// so that every run's work stands well above the noise of starting the host. With a tenth of
+// so that every run's work stands well above the noise of starting the host. With a third of
 // these counts the work of a run was below the host's start of about 130 ms, and the
 // start's spread of 20 ms alone moved a growth figure by 3x.
 struct Workload {
