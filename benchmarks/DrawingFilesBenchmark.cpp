@@ -23,8 +23,8 @@ constexpr double kLinearGrowth = 12;
 
 // One drawing, and how many times a host run opens or saves it: smaller drawings more often,
 // so that every run's work stands well above the noise of starting the host. With a third of
-// these counts the work of a run was below the host's start of about 130 ms, and the
-// start's spread of 20 ms alone moved a growth figure by 3x.
+// these counts the work of a run was below the host's start of about 130 ms, and the start's
+// spread of 20 ms alone moved a growth figure between 8.9x and 12.6x.
 struct Workload {
     std::string label;
     std::wstring name;
