@@ -104,11 +104,6 @@ public:
     DWORD GetExStyle() const;
     BOOL ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags = 0);
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
-    // The window's own procedure, the one before subclassing, when the messages may be given
-    // straight to it instead of sent: the window is this thread's, no procedure sits above the
-    // framework's, and no entry of this object's maps takes any of them. Null otherwise, and
-    // for a window not subclassed.
-    WNDPROC DirectProcedureFor(std::initializer_list<UINT> messages) const;
     BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
     LRESULT SendDlgItemMessage(int nID, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
     void SetRedraw(BOOL bRedraw = TRUE);
@@ -121,6 +116,12 @@ public:
     BOOL KillTimer(UINT_PTR nIDEvent);
 
 protected:
+    // The window's own procedure, the one before subclassing, when the messages may be given
+    // straight to it instead of sent: the window is this thread's, no procedure sits above the
+    // framework's, and no entry of this object's maps takes any of them. Null otherwise, and
+    // for a window not subclassed.
+    WNDPROC DirectProcedureFor(std::initializer_list<UINT> messages) const;
+
     // Handlers of the ON_WM_ entries that have a default: each runs Default().
     void OnSize(UINT nType, int cx, int cy);
     void OnDestroy();

@@ -297,19 +297,14 @@ TEST_F(PropDlgTest, OkOnTheCustomPageAppliesTheEditsAndReopensThere) {
     }});
 }
 
-struct Anchor {
-    const char* what;
-    std::function<HWND(PropDlg&)> control;
-    int dx, dy, dWidth, dHeight;  // in parts of the growth
-};
-
-RECT WindowRectOf(HWND window) {
+// Where a window lies, in the client coordinates of parent.
+RECT PlaceIn(HWND window, HWND parent) {
     RECT r{};
     ::GetWindowRect(window, &r);
+    ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
     return r;
 }
 
-// Grown by 100 by 60 pixels, every declared control follows by its share; the others stay.
 TEST_F(PropDlgTest, PagesFillTheTabsDisplayAreaSoTheirControlsStandWhereTheirTemplatesPutThem) {
     // Controls that follow a page's growth, where the English templates put them.
     struct Place {
@@ -332,9 +327,7 @@ TEST_F(PropDlgTest, PagesFillTheTabsDisplayAreaSoTheirControlsStandWhereTheirTem
         for (const CWnd* page :
              {static_cast<const CWnd*>(&dialog.m_generalTab), static_cast<const CWnd*>(&dialog.m_summaryTab),
               static_cast<const CWnd*>(&dialog.m_statsTab), static_cast<const CWnd*>(&dialog.m_customTab)}) {
-            RECT r{};
-            ::GetWindowRect(page->m_hWnd, &r);
-            ::MapWindowPoints(nullptr, dialog.m_hWnd, reinterpret_cast<POINT*>(&r), 2);
+            const RECT r = PlaceIn(page->m_hWnd, dialog.m_hWnd);
             EXPECT_TRUE(::EqualRect(&r, &area));
         }
         for (const Place& place : places) {
@@ -345,15 +338,26 @@ TEST_F(PropDlgTest, PagesFillTheTabsDisplayAreaSoTheirControlsStandWhereTheirTem
             ::MapDialogRect(page, &origin);
             ::MapDialogRect(page, &size);
             const RECT expected{origin.left, origin.top, origin.left + size.right, origin.top + size.bottom};
-            RECT r{};
-            ::GetWindowRect(::GetDlgItem(page, place.id), &r);
-            ::MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&r), 2);
+            const RECT r = PlaceIn(::GetDlgItem(page, place.id), page);
             EXPECT_TRUE(::EqualRect(&r, &expected)) << "control " << place.id;
         }
         Close(dialog, IDCANCEL);
     }});
 }
 
+struct Anchor {
+    const char* what;
+    std::function<HWND(PropDlg&)> control;
+    int dx, dy, dWidth, dHeight;  // in parts of the growth
+};
+
+RECT WindowRectOf(HWND window) {
+    RECT r{};
+    ::GetWindowRect(window, &r);
+    return r;
+}
+
+// Grown by 100 by 60 pixels, every declared control follows by its share; the others stay.
 TEST_F(PropDlgTest, ControlsFollowTheDialogsGrowthAsDeclared) {
     korvex::Documents::instance().newDrawing();
     const auto item = [](int id) { return [id](PropDlg& d) { return ::GetDlgItem(d.m_hWnd, id); }; };

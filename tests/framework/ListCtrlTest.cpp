@@ -9,6 +9,7 @@
 #include "framework/RedrawGuard.h"
 #include "framework/WindowText.h"
 #include "tests/framework/FrameworkTestIds.h"
+#include "tests/support/SentMessages.h"
 
 namespace {
 
@@ -43,34 +44,21 @@ BEGIN_MESSAGE_MAP(SetTextWatchingList, CListCtrl)
     ON_MESSAGE(LVM_SETITEMTEXTW, OnSetItemText)
 END_MESSAGE_MAP()
 
-// Counts the cell messages that reach a window as messages, seen by a hook of the thread.
+bool IsCellMessage(UINT message) {
+    return message == LVM_INSERTITEMW || message == LVM_SETITEMTEXTW || message == LVM_GETITEMTEXTW;
+}
+
+// Counts the cell messages sent to a window as messages, seen by a hook of the thread.
 class CellMessageCount {
 public:
     explicit CellMessageCount(HWND window)
-        : m_previous(t_counted), m_hook(::SetWindowsHookExW(WH_CALLWNDPROC, &Seen, nullptr, ::GetCurrentThreadId())) {
-        t_counted = this;
-        m_window = window;
-    }
-    ~CellMessageCount() {
-        ::UnhookWindowsHookEx(m_hook);
-        t_counted = m_previous;
-    }
+        : m_watch([this, window](const CWPSTRUCT& sent) {
+              if (sent.hwnd == window && IsCellMessage(sent.message)) ++count;
+          }) {}
     int count = 0;
 
 private:
-    static LRESULT CALLBACK Seen(int code, WPARAM wParam, LPARAM lParam) {
-        const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
-        if (code == HC_ACTION && t_counted && message->hwnd == t_counted->m_window &&
-            (message->message == LVM_INSERTITEMW || message->message == LVM_SETITEMTEXTW ||
-             message->message == LVM_GETITEMTEXTW)) {
-            ++t_counted->count;
-        }
-        return ::CallNextHookEx(nullptr, code, wParam, lParam);
-    }
-    static inline thread_local CellMessageCount* t_counted = nullptr;
-    CellMessageCount* m_previous;
-    HHOOK m_hook;
-    HWND m_window = nullptr;
+    kxtest::SentMessages m_watch;
 };
 
 // Fills two rows of two cells and reads them back: two inserts, two texts set, four reads.
@@ -196,16 +184,15 @@ TEST(DirectCells, AreSentWhereSomethingOnTheWayWouldSeeThem) {
     static WNDPROC s_framework = nullptr;
     static int s_forwarded = 0;
     const WNDPROC above = [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-        if (message == LVM_INSERTITEMW || message == LVM_SETITEMTEXTW || message == LVM_GETITEMTEXTW) ++s_forwarded;
+        if (IsCellMessage(message)) ++s_forwarded;
         return ::CallWindowProcW(s_framework, window, message, wParam, lParam);
     };
     struct Case {
         const char* what;
         bool subclassedAbove;
-        int expectedSeen;
     };
     for (const Case& c :
-         {Case{"a map entry for one of the messages", false, 8}, Case{"a procedure above the framework's", true, 8}}) {
+         {Case{"a map entry for one of the messages", false}, Case{"a procedure above the framework's", true}}) {
         SCOPED_TRACE(c.what);
         CDialog dialog;
         ASSERT_TRUE(dialog.Create(IDD_FW_LIST));
@@ -225,7 +212,8 @@ TEST(DirectCells, AreSentWhereSomethingOnTheWayWouldSeeThem) {
             const CListCtrl::DirectCells run(list);
             EXPECT_THAT(FillAndReadBack(list), ElementsAre(L"a", L"1", L"b", L"2"));
         }
-        EXPECT_EQ(seen.count, c.expectedSeen);
+        // Every one of the eight cell messages is sent.
+        EXPECT_EQ(seen.count, 8);
         EXPECT_EQ(watching.setTexts, c.subclassedAbove ? 0 : 2);
         EXPECT_EQ(s_forwarded, c.subclassedAbove ? 8 : 0);
         if (c.subclassedAbove) ::SetWindowLongPtrW(list.m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(s_framework));

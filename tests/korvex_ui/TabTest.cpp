@@ -13,6 +13,7 @@
 #include "tests/support/KeyInput.h"
 #include "tests/support/ModalSteps.h"
 #include "tests/support/SampleDialogIds.h"
+#include "tests/support/SentMessages.h"
 #include "tests/support/TabbedSample.h"
 
 namespace {
@@ -87,32 +88,22 @@ TEST_F(Tabs, AddTabCreatesEachPageAtOnceOverTheTabControlWithItsDataLoaded) {
 // still costs the window a round of messages.
 class MovesInPlace {
 public:
-    MovesInPlace() : m_hook(::SetWindowsHookExW(WH_CALLWNDPROC, &Seen, nullptr, ::GetCurrentThreadId())) {
-        t_moves = this;
-    }
-    ~MovesInPlace() {
-        ::UnhookWindowsHookEx(m_hook);
-        t_moves = nullptr;
-    }
+    MovesInPlace()
+        : m_watch([this](const CWPSTRUCT& sent) {
+              if (sent.message != WM_WINDOWPOSCHANGING || !(::GetWindowLongPtrW(sent.hwnd, GWL_STYLE) & WS_CHILD))
+                  return;
+              // Told before the move: the window is still where it was.
+              const auto* to = reinterpret_cast<const WINDOWPOS*>(sent.lParam);
+              const RECT now = ClientPlace(sent.hwnd, ::GetParent(sent.hwnd));
+              if (!(to->flags & (SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | SWP_HIDEWINDOW)) &&
+                  SameRect(now, RECT{to->x, to->y, to->x + to->cx, to->y + to->cy})) {
+                  windows.push_back(sent.hwnd);
+              }
+          }) {}
     std::vector<HWND> windows;
 
 private:
-    static LRESULT CALLBACK Seen(int code, WPARAM wParam, LPARAM lParam) {
-        const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
-        if (code == HC_ACTION && t_moves && message->message == WM_WINDOWPOSCHANGING &&
-            (::GetWindowLongPtrW(message->hwnd, GWL_STYLE) & WS_CHILD)) {
-            // Told before the move: the window is still where it was.
-            const auto* to = reinterpret_cast<const WINDOWPOS*>(message->lParam);
-            const RECT now = ClientPlace(message->hwnd, ::GetParent(message->hwnd));
-            if (!(to->flags & (SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | SWP_HIDEWINDOW)) &&
-                SameRect(now, RECT{to->x, to->y, to->x + to->cx, to->y + to->cy})) {
-                t_moves->windows.push_back(message->hwnd);
-            }
-        }
-        return ::CallNextHookEx(nullptr, code, wParam, lParam);
-    }
-    static inline MovesInPlace* t_moves = nullptr;
-    HHOOK m_hook;
+    kxtest::SentMessages m_watch;
 };
 
 TEST_F(Tabs, OpeningMovesNoPageAndNoAnchoredControlToWhereItIsAlready) {
