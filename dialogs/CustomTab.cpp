@@ -63,9 +63,8 @@ void CustomTab::OnAdd() {
     if (dialog.DoModal() == IDOK) {
         m_addedName = dialog.m_name;
         m_addedValue = dialog.m_value;
-        const int row = m_propertyList.GetItemCount();
-        m_propertyList.InsertItem(LVIF_TEXT, row, m_addedName, 0, 0, 0, 0);
-        m_propertyList.SetItemText(row, 1, m_addedValue);
+        m_propertyList.InsertProperty(m_propertyList.GetItemCount(), m_addedName.c_str(), m_addedValue.c_str(),
+                                      CustomRows::kNoEntry);
     }
     DeselectAll();
     UpdateDeleteButton();

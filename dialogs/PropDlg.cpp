@@ -141,8 +141,8 @@ void PropDlg::ShowCustomProperties() {
     const CListCtrl::DirectCells direct(list);
     int row = 0;
     ForEachCustomRow(*m_pSummaryInfo, [&](const wchar_t* name, const wchar_t* value) {
-        list.InsertItem(LVIF_TEXT, row, name, 0, 0, 0, 0);
-        list.SetItemText(row, 1, value);
+        // Row i stands for entry i.
+        list.InsertProperty(row, name, value, row);
         ++row;
     });
 }
@@ -170,13 +170,9 @@ void PropDlg::OnOK() {
         m_summaryTab.m_titleEdit.GetWindowText(),    m_summaryTab.m_subjectEdit.GetWindowText(),
         m_summaryTab.m_authorEdit.GetWindowText(),   m_summaryTab.m_keywordsEdit.GetWindowText(),
         m_summaryTab.m_commentsEdit.GetWindowText(), m_summaryTab.m_hyperlinkBaseEdit.GetWindowText()};
-    const CCustomPropertyListCtrl& list = m_customTab.m_propertyList;
+    CCustomPropertyListCtrl& list = m_customTab.m_propertyList;
     const CListCtrl::DirectCells direct(list);
-    ApplyProperties(*m_pSummaryInfo, texts, list.GetItemCount(),
-                    [&list](int row, std::wstring& name, std::wstring& value) {
-                        list.GetItemText(row, 0, name);
-                        list.GetItemText(row, 1, value);
-                    });
+    ApplyProperties(*m_pSummaryInfo, texts, list);
     SetDialogData(kActiveTab, static_cast<DWORD>(m_tab.GetActiveTab()));
     CKxUiTabMainDialog::OnOK();
 }

@@ -8,7 +8,8 @@ BEGIN_MESSAGE_MAP(CListCtrl, CWnd)
 END_MESSAGE_MAP()
 
 CListCtrl::DirectCells::DirectCells(const CListCtrl& list) : m_list(list), m_previous(list.m_directProcedure) {
-    m_list.m_directProcedure = m_list.DirectProcedureFor({LVM_INSERTITEMW, LVM_SETITEMTEXTW, LVM_GETITEMTEXTW});
+    m_list.m_directProcedure =
+        m_list.DirectProcedureFor({LVM_INSERTITEMW, LVM_SETITEMTEXTW, LVM_GETITEMTEXTW, LVM_GETITEMW, LVM_SETITEMW});
 }
 
 CListCtrl::DirectCells::~DirectCells() {
@@ -136,7 +137,7 @@ DWORD_PTR CListCtrl::GetItemData(int nItem) const {
     LVITEMW item{};
     item.mask = LVIF_PARAM;
     item.iItem = nItem;
-    if (!SendMessage(LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item))) return 0;
+    if (!SendCellMessage(LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item))) return 0;
     return static_cast<DWORD_PTR>(item.lParam);
 }
 
@@ -145,7 +146,7 @@ BOOL CListCtrl::SetItemData(int nItem, DWORD_PTR dwData) {
     item.mask = LVIF_PARAM;
     item.iItem = nItem;
     item.lParam = static_cast<LPARAM>(dwData);
-    return static_cast<BOOL>(SendMessage(LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item)));
+    return static_cast<BOOL>(SendCellMessage(LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item)));
 }
 
 int CListCtrl::GetNextItem(int nItem, int nFlags) const {

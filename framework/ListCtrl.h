@@ -56,7 +56,7 @@ public:
     DWORD SetExtendedStyle(DWORD dwNewStyle);
 
     // While one lives, the list's cells are put in and read back (InsertItem, SetItemText,
-    // GetItemText) by calls of its own procedure wherever the framework would only pass the
+    // GetItemText, GetItemData, SetItemData) by calls of its own procedure wherever the framework would only pass the
     // messages on (CWnd::DirectProcedureFor, looked at once, as it is made): a message sent
     // through the framework's procedure costs about twice such a call, which counts for
     // thousands of rows. Hooks of the thread do not see the calls, and a procedure put above

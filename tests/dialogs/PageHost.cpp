@@ -4,7 +4,7 @@
 #include "framework/RedrawGuard.h"
 #include "host/KxUiEditListMessages.h"
 #include "resources/resource.h"
-#include "tests/support/KeyInput.h"
+#include "tests/support/MouseInput.h"
 
 namespace dialogs_test {
 
@@ -103,16 +103,7 @@ HWND PageHost::AddButton() const {
 }
 
 void PageHost::ClickRow(int row, bool control) {
-    RECT cell{};
-    m_custom.m_propertyList.GetSubItemRect(row, 0, LVIR_LABEL, cell);
-    const LPARAM at = MAKELPARAM((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
-    if (control) {
-        kxtest::HoldKeys({VK_CONTROL});
-    }
-    // Sent, not posted: the list view waits for a drag inside its button-down handling.
-    m_custom.m_propertyList.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON | (control ? MK_CONTROL : 0), at);
-    m_custom.m_propertyList.SendMessage(WM_LBUTTONUP, control ? MK_CONTROL : 0, at);
-    kxtest::HoldKeys({});
+    kxtest::ClickRow(m_custom.m_propertyList, row, control);
 }
 
 std::vector<Shown> DialogTest::ShownDialogs() const {

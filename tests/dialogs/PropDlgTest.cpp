@@ -1,6 +1,6 @@
 // The properties dialog on the real host, templates and strings, with real controls under
 // Xvfb: what it shows as it opens, what it remembers across openings, how it lays out and
-// what OK writes. The fixture fails every test that leaves a host text or object unreleased.
+// what OK writes.
 #include "dialogs/PropDlg.h"
 
 #include <gmock/gmock.h>
@@ -13,80 +13,20 @@
 #include <vector>
 
 #include "framework/WindowText.h"
-#include "host/KxOwnership.h"
 #include "korvex/core/Documents.h"
 #include "korvex/core/HostJournal.h"
-#include "korvex/core/HostSeams.h"
-#include "module/DrawingFileLookup.h"
 #include "resources/resource.h"
-#include "tests/support/DialogSettingsRoot.h"
-#include "tests/support/HostTest.h"
+#include "tests/dialogs/PropDlgFixture.h"
 #include "tests/support/KeyInput.h"
-#include "tests/support/ModalSteps.h"
 #include "tests/support/PendingMessages.h"
-#include "tests/support/TempFolder.h"
 
 namespace {
 
+using kxtest::Close;
+using kxtest::HostCalls;
+using kxtest::PropDlgTest;
 using testing::ElementsAre;
 using vorlik::PropDlg;
-
-constexpr wchar_t kSettingsKey[] = L"\\PropertiesDialog";
-
-class PropDlgTest : public kxtest::HostTest {
-protected:
-    void SetUp() override {
-        HostTest::SetUp();
-        korvex::seams::freezeClock(KxDbDate::fromCalendar(3, 1, 2025, 12, 0, 0, 0));
-    }
-    void TearDown() override {
-        m_info.reset();
-        HostTest::TearDown();
-    }
-
-    // A copy of the sample, opened from the test's folder as the working drawing.
-    void openCopyOf(const wchar_t* sample, const wchar_t* name) {
-        kxtest::writeBytes(m_folder.file(name), kxtest::readBytes(kxtest::samplePath(sample)));
-        ASSERT_TRUE(korvex::Documents::instance().open(m_folder.file(name)));
-    }
-
-    // Opens the dialog on the working drawing, as the command does, and runs the steps in it.
-    INT_PTR run(std::vector<std::function<void(PropDlg&)>> steps) {
-        KxDbDatabaseSummaryInfo* info = nullptr;
-        EXPECT_EQ(Kx::eOk, kxdbGetSummaryInfo(korvex::Documents::instance().working(), info));
-        m_info.reset(info);
-        vorlik::LookUpDrawingFile(m_fileFacts);
-        korvex::journal::start();
-        korvex::journal::clear();
-        PropDlg dialog;
-        dialog.m_pFileFacts = &m_fileFacts;
-        dialog.m_pSummaryInfo = m_info.get();
-        std::vector<std::function<void()>> bound;
-        for (auto& step : steps) {
-            bound.push_back([&dialog, step] { step(dialog); });
-        }
-        return kxtest::RunSteps(dialog, std::move(bound));
-    }
-
-    void store(const wchar_t* key, DWORD value) {
-        ASSERT_EQ(ERROR_SUCCESS, ::RegSetKeyValueW(HKEY_CURRENT_USER, (m_settings.key() + kSettingsKey).c_str(), key,
-                                                   REG_DWORD, &value, sizeof value));
-    }
-    std::optional<DWORD> stored(const wchar_t* key) const {
-        DWORD value = 0;
-        DWORD size = sizeof value;
-        if (::RegGetValueW(HKEY_CURRENT_USER, (m_settings.key() + kSettingsKey).c_str(), key, RRF_RT_REG_DWORD, nullptr,
-                           &value, &size) != ERROR_SUCCESS) {
-            return std::nullopt;
-        }
-        return value;
-    }
-
-    kxtest::DialogSettingsRoot m_settings;
-    kxtest::TempFolder m_folder;
-    WIN32_FIND_DATAW m_fileFacts{};
-    Kx::SummaryInfoPtr m_info;
-};
 
 std::wstring Text(const CWnd& page, int id) {
     return AfxGetWindowText(::GetDlgItem(page.m_hWnd, id));
@@ -101,16 +41,6 @@ int ClientWidth(const CWnd& window) {
 }
 std::vector<int> ColumnWidths(const CListCtrl& list) {
     return {list.GetColumnWidth(0), list.GetColumnWidth(1)};
-}
-void Close(PropDlg& dialog, int command) {
-    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(command, BN_CLICKED), 0);
-}
-
-// The calls into the host without the releases of what it handed out.
-std::vector<std::wstring> HostCalls() {
-    std::vector<std::wstring> calls = korvex::journal::entries();
-    std::erase_if(calls, [](const std::wstring& c) { return c.starts_with(L"free(") || c.starts_with(L"korx_free("); });
-    return calls;
 }
 
 TEST_F(PropDlgTest, OpensWithEveryPageFilledFromTheDrawingAndItsFile) {
@@ -278,12 +208,14 @@ TEST_F(PropDlgTest, OkOnTheCustomPageAppliesTheEditsAndReopensThere) {
     EXPECT_EQ(3u, stored(L"ActiveTab"));
     const std::vector<std::wstring> calls = HostCalls();
     EXPECT_THAT(calls, testing::Contains(L"setTitle(Office fit-out, level 4)"));
-    EXPECT_THAT(calls, testing::Contains(L"setCustomSummaryInfo(0, Project number, 2025-007)"));
-    EXPECT_THAT(calls, testing::Contains(L"setCustomSummaryInfo(10, \u5099\u8003, \u5929\u4e95\u9ad8 2.7 m)"));
-    for (const wchar_t* other : {L"addCustomSummaryInfo", L"deleteCustomSummaryInfo"}) {
-        EXPECT_THAT(calls, testing::Not(testing::Contains(testing::StartsWith(other))))
-            << "12 rows less one plus one: every row overwrites an entry";
-    }
+    // The deleted row's entry goes first, so that every other row is written into its own
+    // entry, which has moved down by one; the added row is appended.
+    const auto custom = std::find(calls.rbegin(), calls.rend(), L"numCustomInfo()").base() - 1;
+    ASSERT_EQ(calls.end() - custom, 14);
+    EXPECT_EQ(custom[1], L"deleteCustomSummaryInfo(0)");
+    EXPECT_EQ(custom[2], L"setCustomSummaryInfo(0, Project number, 2025-007)");
+    EXPECT_EQ(custom[12], L"setCustomSummaryInfo(10, \u5099\u8003, \u5929\u4e95\u9ad8 2.7 m)");
+    EXPECT_EQ(custom[13], L"addCustomSummaryInfo(Phase, 2)");
     EXPECT_EQ(L"", drawing.data().hyperlinkBase) << "the hyperlink base is the drawing's at OK";
     ASSERT_EQ(Kx::eOk, kxdbPutSummaryInfo(m_info.get(), &drawing));
     ASSERT_EQ(12u, drawing.data().summary.custom.size());

@@ -45,7 +45,8 @@ BEGIN_MESSAGE_MAP(SetTextWatchingList, CListCtrl)
 END_MESSAGE_MAP()
 
 bool IsCellMessage(UINT message) {
-    return message == LVM_INSERTITEMW || message == LVM_SETITEMTEXTW || message == LVM_GETITEMTEXTW;
+    return message == LVM_INSERTITEMW || message == LVM_SETITEMTEXTW || message == LVM_GETITEMTEXTW ||
+           message == LVM_SETITEMW || message == LVM_GETITEMW;
 }
 
 // Counts the cell messages sent to a window as messages, seen by a hook of the thread.
@@ -61,13 +62,16 @@ private:
     kxtest::SentMessages m_watch;
 };
 
-// Fills two rows of two cells and reads them back: two inserts, two texts set, four reads.
+// Fills two rows of two cells and the data of one and reads them back: two inserts, two
+// texts set, the data set, four texts and the data read.
 std::vector<std::wstring> FillAndReadBack(CListCtrl& list) {
     list.InsertItem(0, L"a");
     list.InsertItem(LVIF_TEXT, 1, L"b", 0, 0, 0, 0);
     list.SetItemText(0, 1, L"1");
     list.SetItemText(1, 1, L"2");
-    return {list.GetItemText(0, 0), list.GetItemText(0, 1), list.GetItemText(1, 0), list.GetItemText(1, 1)};
+    list.SetItemData(1, 7);
+    return {list.GetItemText(0, 0), list.GetItemText(0, 1), list.GetItemText(1, 0), list.GetItemText(1, 1),
+            std::to_wstring(list.GetItemData(1))};
 }
 
 class ListWindow : public testing::Test {
@@ -170,7 +174,7 @@ TEST_F(ListWindow, DirectCellsReachTheListUnseenByTheThreadsHooksInNestedRuns) {
         const CListCtrl::DirectCells outer(list);
         {
             const CListCtrl::DirectCells inner(list);
-            EXPECT_THAT(FillAndReadBack(list), ElementsAre(L"a", L"1", L"b", L"2"));
+            EXPECT_THAT(FillAndReadBack(list), ElementsAre(L"a", L"1", L"b", L"2", L"7"));
         }
         EXPECT_EQ(list.GetItemText(1, 1), L"2");
         EXPECT_EQ(seen.count, 0);
@@ -210,12 +214,12 @@ TEST(DirectCells, AreSentWhereSomethingOnTheWayWouldSeeThem) {
         const CellMessageCount seen(list.m_hWnd);
         {
             const CListCtrl::DirectCells run(list);
-            EXPECT_THAT(FillAndReadBack(list), ElementsAre(L"a", L"1", L"b", L"2"));
+            EXPECT_THAT(FillAndReadBack(list), ElementsAre(L"a", L"1", L"b", L"2", L"7"));
         }
-        // Every one of the eight cell messages is sent.
-        EXPECT_EQ(seen.count, 8);
+        // Every one of the ten cell messages is sent.
+        EXPECT_EQ(seen.count, 10);
         EXPECT_EQ(watching.setTexts, c.subclassedAbove ? 0 : 2);
-        EXPECT_EQ(s_forwarded, c.subclassedAbove ? 8 : 0);
+        EXPECT_EQ(s_forwarded, c.subclassedAbove ? 10 : 0);
         if (c.subclassedAbove) ::SetWindowLongPtrW(list.m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(s_framework));
         dialog.DestroyWindow();
     }
