@@ -6,6 +6,7 @@
 #include "framework/RedrawGuard.h"
 #include "framework/StringResource.h"
 #include "resources/resource.h"
+#include "values/ColumnWidth.h"
 #include "values/PropertiesApply.h"
 #include "values/PropertiesSnapshot.h"
 
@@ -129,12 +130,15 @@ void PropDlg::ShowCustomProperties() {
     list.InsertColumn(0, nameHeader, LVCFMT_LEFT, width, -1);
     list.InsertColumn(1, valueHeader, LVCFMT_LEFT, width, 1);
 
-    // Both widths or neither: one alone would leave the columns out of proportion.
+    // Both widths or neither: one alone would leave the columns out of proportion. However
+    // narrow they were left, both columns open wide enough to be seen and grabbed.
     DWORD nameWidth = 0;
     DWORD valueWidth = 0;
     if (GetDialogData(kNameWidth, nameWidth) && GetDialogData(kValueWidth, valueWidth)) {
-        list.SetColumnWidth(0, LOWORD(nameWidth));
-        list.SetColumnWidth(1, LOWORD(valueWidth));
+        const UINT dpi = ::GetDpiForWindow(list.m_hWnd);
+        list.SetColumnWidth(0, ShownColumnWidth(nameWidth, NarrowestColumnWidth(list.GetStringWidth(nameHeader), dpi)));
+        list.SetColumnWidth(1,
+                            ShownColumnWidth(valueWidth, NarrowestColumnWidth(list.GetStringWidth(valueHeader), dpi)));
     }
 
     const CRedrawGuard noRedraw(list);

@@ -13,6 +13,8 @@ public:
     BOOL DeleteColumn(int nCol);
     int GetColumnCount() const;
     int GetColumnWidth(int nCol) const;
+    // The width of text in the list's font, without any padding.
+    int GetStringWidth(const std::wstring& text) const;
     BOOL SetColumnWidth(int nCol, int cx);
     HWND GetHeaderCtrl() const;
 

@@ -132,6 +132,10 @@ TEST_F(PropDlgTest, ATitleBeyondTheTypingLimitIsShownWholeAndCannotGrow) {
     EXPECT_EQ(std::wstring(1025, L't'), drawing.data().summary.title) << "applied, not yet committed";
 }
 
+// A column shown at the narrowest width a person can see and grab: its heading whole, and at
+// least 20 pixels at 96 DPI.
+constexpr int kNarrowest = -1;
+
 struct WidthCase {
     const char* what;
     std::optional<DWORD> nameWidth;
@@ -143,9 +147,27 @@ void PrintTo(const WidthCase& c, std::ostream* out) {
     *out << c.what;
 }
 
+// The width of a column's heading as its header draws it.
+int HeadingWidth(const CListCtrl& list, int column) {
+    const HWND header = list.GetHeaderCtrl();
+    wchar_t heading[64] = {};
+    HDITEMW item{};
+    item.mask = HDI_TEXT;
+    item.pszText = heading;
+    item.cchTextMax = 64;
+    ::SendMessageW(header, HDM_GETITEMW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&item));
+    const HDC dc = ::GetDC(header);
+    const HGDIOBJ previous = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(header, WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    ::GetTextExtentPoint32W(dc, heading, static_cast<int>(wcslen(heading)), &extent);
+    ::SelectObject(dc, previous);
+    ::ReleaseDC(header, dc);
+    return extent.cx;
+}
+
 class StoredWidths : public PropDlgTest, public testing::WithParamInterface<WidthCase> {};
 
-TEST_P(StoredWidths, AreAppliedOnlyBothTogetherAndByTheirLow16Bits) {
+TEST_P(StoredWidths, AreAppliedOnlyBothTogetherAndByTheirLow16BitsAndAlwaysShow) {
     const WidthCase& c = GetParam();
     if (c.nameWidth) store(L"CustomPropNameWidth", *c.nameWidth);
     if (c.valueWidth) store(L"CustomPropValueWidth", *c.valueWidth);
@@ -153,18 +175,35 @@ TEST_P(StoredWidths, AreAppliedOnlyBothTogetherAndByTheirLow16Bits) {
     run({[&](PropDlg& dialog) {
         const CListCtrl& list = dialog.m_customTab.m_propertyList;
         const int half = ClientWidth(list) / 2;
-        EXPECT_THAT(ColumnWidths(list), testing::ElementsAreArray(c.shown.value_or(std::vector<int>{half, half})))
-            << c.what;
+        const std::vector<int> shown = c.shown.value_or(std::vector<int>{half, half});
+        const int least = ::MulDiv(20, static_cast<int>(::GetDpiForWindow(list.m_hWnd)), 96);
+        for (int column = 0; column < 2; ++column) {
+            const int width = list.GetColumnWidth(column);
+            if (shown[column] != kNarrowest) {
+                EXPECT_EQ(shown[column], width) << c.what << ", column " << column;
+                continue;
+            }
+            const int heading = HeadingWidth(list, column);
+            EXPECT_GE(width, std::max(heading + 4, least)) << c.what << ", column " << column;
+            EXPECT_LE(width, std::max(heading + 30, least)) << c.what << ", column " << column << ": no wider";
+        }
+        // The figures stand as they were stored until the dialog stores its own.
+        EXPECT_EQ(c.nameWidth, stored(L"CustomPropNameWidth")) << c.what;
+        EXPECT_EQ(c.valueWidth, stored(L"CustomPropValueWidth")) << c.what;
         Close(dialog, IDCANCEL);
     }});
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, StoredWidths,
-                         testing::Values(WidthCase{"none stored", {}, {}, {}},
-                                         WidthCase{"only the name width", 200, {}, {}},
-                                         WidthCase{"only the value width", {}, 200, {}},
-                                         WidthCase{"both", 120, 90, std::vector<int>{120, 90}},
-                                         WidthCase{"beyond 16 bits", 70000, 65536 + 75, std::vector<int>{4464, 75}}));
+INSTANTIATE_TEST_SUITE_P(
+    Settings, StoredWidths,
+    testing::Values(WidthCase{"none stored", {}, {}, {}}, WidthCase{"only the name width", 200, {}, {}},
+                    WidthCase{"only the value width", {}, 200, {}},
+                    WidthCase{"both", 120, 90, std::vector<int>{120, 90}},
+                    WidthCase{"beyond 16 bits", 70000, 65536 + 75, std::vector<int>{4464, 75}},
+                    WidthCase{"both 0", 0, 0, std::vector<int>{kNarrowest, kNarrowest}},
+                    WidthCase{"both 1", 1, 1, std::vector<int>{kNarrowest, kNarrowest}},
+                    WidthCase{"0 and 300", 0, 300, std::vector<int>{kNarrowest, 300}},
+                    WidthCase{"65535, which the list would read as -1", 65535, 65535, std::vector<int>{32767, 32767}}));
 
 TEST_F(PropDlgTest, CancelRemembersTheColumnWidthsButNotThePage) {
     korvex::Documents::instance().newDrawing();
