@@ -18,12 +18,11 @@ int CCustomPropertyListCtrl::count() const {
     return GetItemCount();
 }
 
-int CCustomPropertyListCtrl::entryOf(int row) const {
-    return static_cast<int>(GetItemData(row)) - 1;
+int CCustomPropertyListCtrl::readName(int row, std::wstring& name) const {
+    return static_cast<int>(GetItemTextAndData(row, name)) - 1;
 }
 
-void CCustomPropertyListCtrl::read(int row, std::wstring& name, std::wstring& value) const {
-    GetItemText(row, 0, name);
+void CCustomPropertyListCtrl::readValue(int row, std::wstring& value) const {
     GetItemText(row, 1, value);
 }
 

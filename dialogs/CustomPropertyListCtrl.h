@@ -21,8 +21,8 @@ public:
     void InsertProperty(int row, const wchar_t* name, const wchar_t* value, int entry);
 
     int count() const override;
-    int entryOf(int row) const override;
-    void read(int row, std::wstring& name, std::wstring& value) const override;
+    int readName(int row, std::wstring& name) const override;
+    void readValue(int row, std::wstring& value) const override;
     void setEntryOf(int row, int entry) override;
 };
 

@@ -145,6 +145,11 @@ DWORD_PTR CListCtrl::GetItemData(int nItem) const {
     return static_cast<DWORD_PTR>(item.lParam);
 }
 
+DWORD_PTR CListCtrl::GetItemTextAndData(int nItem, std::wstring& text) const {
+    return static_cast<DWORD_PTR>(AfxGetListRowTextAndData(
+        nItem, [this](WPARAM wParam, LPARAM lParam) { return SendCellMessage(LVM_GETITEMW, wParam, lParam); }, text));
+}
+
 BOOL CListCtrl::SetItemData(int nItem, DWORD_PTR dwData) {
     LVITEMW item{};
     item.mask = LVIF_PARAM;

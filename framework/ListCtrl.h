@@ -38,6 +38,9 @@ public:
     UINT GetItemState(int nItem, UINT nMask) const;
     BOOL SetItemState(int nItem, UINT nState, UINT nMask);
     DWORD_PTR GetItemData(int nItem) const;
+    // The row's text in column 0 into text, as GetItemText reads it, and its item data, in
+    // one message.
+    DWORD_PTR GetItemTextAndData(int nItem, std::wstring& text) const;
     BOOL SetItemData(int nItem, DWORD_PTR dwData);
     // The next row after nItem (-1: from the start) that has the LVNI_ flags.
     int GetNextItem(int nItem, int nFlags) const;
@@ -58,11 +61,10 @@ public:
     DWORD SetExtendedStyle(DWORD dwNewStyle);
 
     // While one lives, the list's cells are put in and read back (InsertItem, SetItemText,
-    // GetItemText, GetItemData, SetItemData) by calls of its own procedure wherever the framework would only pass the
-    // messages on (CWnd::DirectProcedureFor, looked at once, as it is made): a message sent
-    // through the framework's procedure costs about twice such a call, which counts for
-    // thousands of rows. Hooks of the thread do not see the calls, and a procedure put above
-    // the framework's meanwhile is passed by. Runs on one list nest.
+    // GetItemText, GetItemData, GetItemTextAndData, SetItemData) by calls of its own procedure wherever the framework
+    // would only pass the messages on (CWnd::DirectProcedureFor, looked at once, as it is made): a message sent through
+    // the framework's procedure costs about twice such a call, which counts for thousands of rows. Hooks of the thread
+    // do not see the calls, and a procedure put above the framework's meanwhile is passed by. Runs on one list nest.
     class AFX_API DirectCells {
     public:
         explicit DirectCells(const CListCtrl& list);

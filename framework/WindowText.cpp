@@ -11,6 +11,9 @@ namespace {
 // The largest buffer, in characters with the terminator, that the messages can describe.
 constexpr size_t kLargestCapacity = INT_MAX;
 
+// Cells hold short texts as a rule; a longer one takes a few more reads.
+constexpr size_t kUsualCellLength = 254;
+
 // Short texts are read into the stack first: lists read back row by row, and a heap buffer a
 // cell costs more than the read itself.
 constexpr size_t kStackCapacity = 256;
@@ -51,6 +54,17 @@ void ReadWhole(size_t expectedLength, Copy copy, std::wstring& text) {
     }
 }
 
+// The length of the text a control answered for an item whose text it was asked to copy into
+// buffer. Such a control may point pszText at its own copy instead of filling the buffer.
+LRESULT AnsweredLength(const wchar_t* answered, wchar_t* buffer, int capacity) {
+    if (answered && answered != buffer) {
+        const size_t length = wcsnlen(answered, static_cast<size_t>(capacity));
+        std::copy_n(answered, std::min(length, static_cast<size_t>(capacity) - 1), buffer);
+        return static_cast<LRESULT>(length);
+    }
+    return static_cast<LRESULT>(wcsnlen(buffer, static_cast<size_t>(capacity)));
+}
+
 template <class Copy>
 std::wstring ReadWhole(size_t expectedLength, Copy copy) {
     std::wstring text;
@@ -81,10 +95,8 @@ std::wstring AfxGetListCellText(HWND hList, int nItem, int nSubItem) {
 
 void AfxGetListCellText(int nItem, int nSubItem, const std::function<LRESULT(WPARAM, LPARAM)>& send,
                         std::wstring& text) {
-    // Cells hold short texts as a rule; a longer one takes a few more reads.
-    constexpr size_t kUsualLength = 254;
     ReadWhole(
-        kUsualLength,
+        kUsualCellLength,
         [nItem, nSubItem, &send](wchar_t* buffer, int capacity) {
             LVITEMW item{};
             item.iSubItem = nSubItem;
@@ -93,6 +105,24 @@ void AfxGetListCellText(int nItem, int nSubItem, const std::function<LRESULT(WPA
             return send(static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item));
         },
         text);
+}
+
+LPARAM AfxGetListRowTextAndData(int nItem, const std::function<LRESULT(WPARAM, LPARAM)>& send, std::wstring& text) {
+    LPARAM data = 0;
+    ReadWhole(
+        kUsualCellLength,
+        [nItem, &send, &data](wchar_t* buffer, int capacity) -> LRESULT {
+            LVITEMW item{};
+            item.mask = LVIF_TEXT | LVIF_PARAM;
+            item.iItem = nItem;
+            item.pszText = buffer;
+            item.cchTextMax = capacity;
+            if (!send(0, reinterpret_cast<LPARAM>(&item))) return 0;
+            data = item.lParam;
+            return AnsweredLength(item.pszText, buffer, capacity);
+        },
+        text);
+    return data;
 }
 
 std::wstring AfxGetTabItemText(HWND hTab, int nItem) {
@@ -105,12 +135,6 @@ std::wstring AfxGetTabItemText(HWND hTab, int nItem) {
         item.pszText = buffer;
         item.cchTextMax = capacity;
         if (!::SendMessageW(hTab, TCM_GETITEMW, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item))) return 0;
-        // The control may point pszText at its own copy instead of filling the buffer.
-        if (item.pszText && item.pszText != buffer) {
-            const size_t length = wcsnlen(item.pszText, static_cast<size_t>(capacity));
-            std::copy_n(item.pszText, std::min(length, static_cast<size_t>(capacity) - 1), buffer);
-            return static_cast<LRESULT>(length);
-        }
-        return static_cast<LRESULT>(wcsnlen(buffer, static_cast<size_t>(capacity)));
+        return AnsweredLength(item.pszText, buffer, capacity);
     });
 }

@@ -14,10 +14,11 @@ public:
     virtual ~CustomRows() = default;
 
     virtual int count() const = 0;
-    // The entry row stands for, or kNoEntry.
-    virtual int entryOf(int row) const = 0;
-    // Reads row's name and value into texts whose room is used again from row to row.
-    virtual void read(int row, std::wstring& name, std::wstring& value) const = 0;
+    // Reads row's name into name, whose room is used again, and answers the entry the row
+    // stands for, or kNoEntry: the list gives both at once.
+    virtual int readName(int row, std::wstring& name) const = 0;
+    // Reads row's value into value, whose room is used again.
+    virtual void readValue(int row, std::wstring& value) const = 0;
     // Row stands for another entry from now on: apply moved it, or made one for it.
     virtual void setEntryOf(int row, int entry) = 0;
 };

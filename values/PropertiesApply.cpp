@@ -11,30 +11,46 @@ namespace {
 
 constexpr int kNoRow = -1;
 
-// Which row stands for which of the information's entries. A row that names an entry the
-// information does not hold, or one an earlier row already stands for, counts as added, so
-// that no entry is ever written twice.
-struct EntryClaims {
-    std::vector<int> entryOfRow;  // as each row names it
-    std::vector<int> rowOfEntry;  // kNoRow: the entry's row was deleted
-
-    EntryClaims(const CustomRows& rows, int entries)
-        : entryOfRow(static_cast<std::size_t>(std::max(rows.count(), 0))),
-          rowOfEntry(static_cast<std::size_t>(entries), kNoRow) {
-        for (std::size_t row = 0; row < entryOfRow.size(); ++row) {
-            const int entry = rows.entryOf(static_cast<int>(row));
-            entryOfRow[row] = entry;
-            if (entry >= 0 && entry < entries && rowOfEntry[static_cast<std::size_t>(entry)] == kNoRow) {
-                rowOfEntry[static_cast<std::size_t>(entry)] = static_cast<int>(row);
+// The rows' names and the entries they stand for, read in one pass before anything is
+// written, since the entries whose rows are gone go first. The names lie end to end in one
+// text, each ended by a NUL, so that thousands of rows need no text of their own. A row that
+// names an entry the information does not hold, or one an earlier row already stands for,
+// counts as added, so that no entry is ever written twice.
+class ReadRows {
+public:
+    ReadRows(const CustomRows& rows, int entries) : m_rowOfEntry(static_cast<std::size_t>(entries), kNoRow) {
+        const int count = std::max(rows.count(), 0);
+        m_nameAt.reserve(static_cast<std::size_t>(count));
+        m_entryOfRow.reserve(static_cast<std::size_t>(count));
+        std::wstring name;
+        for (int row = 0; row < count; ++row) {
+            const int entry = rows.readName(row, name);
+            m_nameAt.push_back(m_names.size());
+            m_names.append(name);
+            m_names.push_back(L'\0');
+            m_entryOfRow.push_back(entry);
+            if (entry >= 0 && entry < entries && m_rowOfEntry[static_cast<std::size_t>(entry)] == kNoRow) {
+                m_rowOfEntry[static_cast<std::size_t>(entry)] = row;
             }
         }
     }
 
-    bool standsFor(std::size_t row) const {
-        const int entry = entryOfRow[row];
-        return entry >= 0 && entry < static_cast<int>(rowOfEntry.size()) &&
-               rowOfEntry[static_cast<std::size_t>(entry)] == static_cast<int>(row);
+    std::size_t rows() const { return m_entryOfRow.size(); }
+    const wchar_t* nameOf(std::size_t row) const { return m_names.c_str() + m_nameAt[row]; }
+    // The entry as the row named it.
+    int entryOf(std::size_t row) const { return m_entryOfRow[row]; }
+    bool standsForItsEntry(std::size_t row) const {
+        const int entry = m_entryOfRow[row];
+        return entry >= 0 && entry < static_cast<int>(m_rowOfEntry.size()) &&
+               m_rowOfEntry[static_cast<std::size_t>(entry)] == static_cast<int>(row);
     }
+    bool entryKept(std::size_t entry) const { return m_rowOfEntry[entry] != kNoRow; }
+
+private:
+    std::wstring m_names;
+    std::vector<std::size_t> m_nameAt;
+    std::vector<int> m_entryOfRow;
+    std::vector<int> m_rowOfEntry;
 };
 
 }  // namespace
@@ -48,12 +64,12 @@ void ApplyProperties(KxDbDatabaseSummaryInfo& info, const SummaryTexts& texts, C
     info.database()->setHyperlinkBase(texts.hyperlinkBase.c_str());
 
     const int entries = std::max(info.numCustomInfo(), 0);
-    const EntryClaims claims(rows, entries);
+    const ReadRows read(rows, entries);
     // An entry that stays moves down by the deleted ones below it.
     std::vector<int> place(static_cast<std::size_t>(entries), CustomRows::kNoEntry);
     int kept = 0;
     for (std::size_t entry = 0; entry < place.size(); ++entry) {
-        if (claims.rowOfEntry[entry] != kNoRow) {
+        if (read.entryKept(entry)) {
             place[entry] = kept++;
         }
     }
@@ -64,22 +80,22 @@ void ApplyProperties(KxDbDatabaseSummaryInfo& info, const SummaryTexts& texts, C
         }
     }
 
-    // One pair of texts for every row: a list of thousands is read back without a text of
-    // its own for each cell.
-    std::wstring name;
+    // One value text for every row: a list of thousands is read back without a text of its
+    // own for each cell.
     std::wstring value;
     int appended = kept;
-    for (std::size_t row = 0; row < claims.entryOfRow.size(); ++row) {
-        rows.read(static_cast<int>(row), name, value);
+    for (std::size_t row = 0; row < read.rows(); ++row) {
+        rows.readValue(static_cast<int>(row), value);
+        const wchar_t* name = read.nameOf(row);
         int now = CustomRows::kNoEntry;
-        if (claims.standsFor(row)) {
-            now = place[static_cast<std::size_t>(claims.entryOfRow[row])];
-            info.setCustomSummaryInfo(now, name.c_str(), value.c_str());
-        } else if (!name.empty() || !value.empty()) {
-            info.addCustomSummaryInfo(name.c_str(), value.c_str());
+        if (read.standsForItsEntry(row)) {
+            now = place[static_cast<std::size_t>(read.entryOf(row))];
+            info.setCustomSummaryInfo(now, name, value.c_str());
+        } else if (*name != L'\0' || !value.empty()) {
+            info.addCustomSummaryInfo(name, value.c_str());
             now = appended++;
         }
-        if (now != claims.entryOfRow[row]) {
+        if (now != read.entryOf(row)) {
             rows.setEntryOf(static_cast<int>(row), now);
         }
     }

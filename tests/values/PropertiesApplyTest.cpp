@@ -52,7 +52,7 @@ Row Entry(int i) {
     return {L"Name" + std::to_wstring(i), L"Value" + std::to_wstring(i), i};
 }
 
-// The rows of a table; checks that each is read once, in order.
+// The rows of a table; checks that every name and then every value is read once, in order.
 class TableRows : public CustomRows {
 public:
     explicit TableRows(std::vector<Row> rows) : m_rows(std::move(rows)) {}
@@ -60,14 +60,19 @@ public:
         std::vector<int> inOrder(m_rows.size());
         for (std::size_t i = 0; i < inOrder.size(); ++i)
             inOrder[i] = static_cast<int>(i);
-        EXPECT_EQ(m_read, inOrder);
+        EXPECT_EQ(m_namesRead, inOrder);
+        EXPECT_EQ(m_valuesRead, inOrder);
     }
 
     int count() const override { return static_cast<int>(m_rows.size()); }
-    int entryOf(int row) const override { return at(row).entry; }
-    void read(int row, std::wstring& name, std::wstring& value) const override {
-        m_read.push_back(row);
+    int readName(int row, std::wstring& name) const override {
+        EXPECT_TRUE(m_valuesRead.empty()) << "every name is read before any value";
+        m_namesRead.push_back(row);
         name = at(row).name;
+        return at(row).entry;
+    }
+    void readValue(int row, std::wstring& value) const override {
+        m_valuesRead.push_back(row);
         value = at(row).value;
     }
     void setEntryOf(int row, int entry) override { m_rows.at(static_cast<std::size_t>(row)).entry = entry; }
@@ -83,7 +88,8 @@ private:
     const Row& at(int row) const { return m_rows.at(static_cast<std::size_t>(row)); }
 
     std::vector<Row> m_rows;
-    mutable std::vector<int> m_read;
+    mutable std::vector<int> m_namesRead;
+    mutable std::vector<int> m_valuesRead;
 };
 
 // The drawing's entries, each with the tag it keeps.
@@ -138,7 +144,7 @@ TEST_P(CustomMerge, WritesEachRowIntoItsOwnEntry) {
 
     TableRows again(c.rows);
     for (int row = 0; row < rows.count(); ++row)
-        again.setEntryOf(row, rows.entryOf(row));
+        again.setEntryOf(row, rows.entries()[static_cast<std::size_t>(row)]);
     vorlik::ApplyProperties(*info, {}, again);
     ASSERT_EQ(Kx::eOk, kxdbPutSummaryInfo(info.get(), &drawing));
     EXPECT_THAT(EntriesOf(drawing), ElementsAreArray(c.result)) << c.what << ", applied twice";
