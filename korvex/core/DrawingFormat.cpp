@@ -53,6 +53,11 @@ std::wstring named(const char* key) {
     return L"\"" + wide(key) + L"\"";
 }
 
+// Where a known text goes. The host hands its texts to modules ended by a NUL, so a text
+// holding U+0000 would reach a module cut there, and the module would save it back cut: such a
+// drawing is refused instead. A text that stays within the host may hold any character.
+enum class Reach { modules, hostOnly };
+
 // The drawing's text, for the place of a fault and the text of kept members.
 class Reader {
 public:
@@ -67,18 +72,22 @@ private:
 
     // what() names the value in a refusal; it is only worked out for one.
     template <typename What>
-    std::wstring textOf(const Value& value, const What& what) const {
+    std::wstring textOf(const Value& value, Reach reach, const What& what) const {
         if (value.kind() != Value::Kind::string) {
             refuse(what() + L" is not a text", value);
         }
         // The reader has already checked the UTF-8.
         const std::optional<std::string_view> bytes = value.unescaped();
-        return fromUtf8(bytes ? *bytes : value.text()).value_or(L"");
+        std::wstring text = fromUtf8(bytes ? *bytes : value.text()).value_or(L"");
+        if (reach == Reach::modules && text.find(L'\0') != std::wstring::npos) {
+            refuse(what() + L" holds a NUL character (U+0000), which the host cannot hand out in a text", value);
+        }
+        return text;
     }
 
-    std::wstring optionalText(const Value& object, const char* key) const {
+    std::wstring optionalText(const Value& object, const char* key, Reach reach) const {
         const std::optional<Value> found = object.find(key);
-        return found ? textOf(*found, [key] { return named(key); }) : std::wstring();
+        return found ? textOf(*found, reach, [key] { return named(key); }) : std::wstring();
     }
 
     static KeptMembers keptMembers(const Value& object) {
@@ -156,7 +165,7 @@ KxDbDate Reader::dateOf(const Value& object, const char* key) const {
         return KxDbDate();
     }
     int f[7];
-    const bool parsed = parseDate(textOf(*found, [key] { return named(key); }), f);
+    const bool parsed = parseDate(textOf(*found, Reach::hostOnly, [key] { return named(key); }), f);
     const int year = f[0], month = f[1], day = f[2], hour = f[3], minute = f[4], second = f[5], ms = f[6];
     if (!parsed || year < 1 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month) || hour > 23 ||
         minute > 59 || second > 59) {
@@ -199,8 +208,8 @@ CustomEntry Reader::entryOf(const Value& entry, std::size_t number) const {
     if (entry.kind() != Value::Kind::object || !name || !value) {
         refuse(where() + L" does not have a name and a value", entry);
     }
-    read.name = textOf(*name, [&] { return where() + L"'s name"; });
-    read.value = textOf(*value, [&] { return where() + L"'s value"; });
+    read.name = textOf(*name, Reach::modules, [&] { return where() + L"'s name"; });
+    read.value = textOf(*value, Reach::modules, [&] { return where() + L"'s value"; });
     return read;
 }
 
@@ -243,20 +252,20 @@ void Reader::checkFormat(const Value& root) const {
 DrawingData Reader::dataOf(const Value& root) const {
     checkFormat(root);
     DrawingData data;
-    data.summary.title = optionalText(root, kTitle);
-    data.summary.subject = optionalText(root, kSubject);
-    data.summary.author = optionalText(root, kAuthor);
-    data.summary.keywords = optionalText(root, kKeywords);
-    data.summary.comments = optionalText(root, kComments);
-    data.summary.lastSavedBy = optionalText(root, kLastSavedBy);
-    data.summary.revisionNumber = optionalText(root, kRevisionNumber);
+    data.summary.title = optionalText(root, kTitle, Reach::modules);
+    data.summary.subject = optionalText(root, kSubject, Reach::modules);
+    data.summary.author = optionalText(root, kAuthor, Reach::modules);
+    data.summary.keywords = optionalText(root, kKeywords, Reach::modules);
+    data.summary.comments = optionalText(root, kComments, Reach::modules);
+    data.summary.lastSavedBy = optionalText(root, kLastSavedBy, Reach::modules);
+    data.summary.revisionNumber = optionalText(root, kRevisionNumber, Reach::modules);
     data.summary.custom = customOf(root);
-    data.hyperlinkBase = optionalText(root, kHyperlinkBase);
+    data.hyperlinkBase = optionalText(root, kHyperlinkBase, Reach::modules);
     data.created = dateOf(root, kCreated);
     data.updated = dateOf(root, kUpdated);
     data.editingMilliseconds = editingTimeOf(root);
-    data.savedBy.name = optionalText(root, kSavedByApplication);
-    data.savedBy.maker = optionalText(root, kSavedByMaker);
+    data.savedBy.name = optionalText(root, kSavedByApplication, Reach::hostOnly);
+    data.savedBy.maker = optionalText(root, kSavedByMaker, Reach::hostOnly);
     data.kept = keptMembers(root);
     return data;
 }

@@ -18,9 +18,10 @@
 // Every member is optional but the first two; a missing text is empty; of a member named twice
 // the last counts. Members this host does not know, at the top level and in custom entries,
 // are kept byte for byte as they stood and written back after the known ones. A file of a newer
-// version, one whose known members have the wrong form, one nested deeper than 256 levels, or
-// one with anything but white space after its object, is refused, never guessed at; the
-// refusal says where in the file the fault lies.
+// version, one whose known members have the wrong form, one with U+0000 in a text that the host
+// hands to modules (all but "savedByApplication" and "savedByMaker"), one nested deeper than 256
+// levels, or one with anything but white space after its object, is refused, never guessed at;
+// the refusal says where in the file the fault lies.
 namespace korvex::drawing_format {
 
 inline constexpr const char* kFormatName = "korvex-drawing";

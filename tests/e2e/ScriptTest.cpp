@@ -82,6 +82,31 @@ TEST_F(ScriptTest, AFailedCommandIsReportedAndEndsTheRunWithStatusOne) {
               "{\"format\": \"korvex-drawing\", \"version\": 1, \"title\": ");
 }
 
+// A text holding U+0000 would reach the module cut at it, and a save would write it back cut:
+// OPEN refuses the drawing, says where the text stands, and the file stays as it was.
+TEST_F(ScriptTest, ADrawingWithANulInATextForTheModuleIsRefusedAndLeftAsItWas) {
+    const struct {
+        const char* member;
+        const char* said;
+    } cases[] = {
+        {"\"title\": \"before\\u0000after\"",
+         "\"title\" holds a NUL character (U+0000), which the host cannot hand out in a text (line 3, column 12)."},
+        {"\"custom\": [{\"name\": \"a\", \"value\": \"b\\u0000\"}]",
+         "custom entry 1's value holds a NUL character (U+0000), which the host cannot hand out in a text (line 3, "
+         "column 37)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.member);
+        const std::string bytes =
+            "{\n  \"format\": \"korvex-drawing\", \"version\": 1,\n  " + std::string(c.member) + "\n}\n";
+        kxtest::writeBytes(m_folder.file(L"cut.dwg"), bytes);
+        const kxtest::ProgramRun run = runScript("OPEN cut.dwg\nSAVE\n");
+        EXPECT_EQ(run.exitCode, 1u) << run.output;
+        EXPECT_THAT(run.output, HasSubstr(c.said));
+        EXPECT_EQ(kxtest::readBytes(m_folder.file(L"cut.dwg")), bytes);
+    }
+}
+
 TEST_F(ScriptTest, AScriptThatCannotBeReadOrBadArgumentsGiveStatusTwo) {
     EXPECT_EQ(kxtest::runKorvex(L"--script nothing-here.scr", m_folder.path(), m_settings).exitCode, 2u);
     EXPECT_EQ(kxtest::runKorvex(L"--script", m_folder.path(), m_settings).exitCode, 2u);

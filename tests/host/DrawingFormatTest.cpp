@@ -49,8 +49,9 @@ TEST(DrawingFormatTest, UnknownMembersAreWrittenBackByteForByte) {
         "\"nested\": {\n\t\"b\" : [ ],  \"c\": {\"d\": null}\n}",
         "\"twice\": 1",
         "\"twice\": 2",
+        "\"cut\": [\"a\\u0000b\", {\"\\u0000\": \"\\u0000\"}]",
     };
-    const std::string entryKept = "\"exportedBy\":\"Tessaline\\tDraft\"";
+    const std::string entryKept = "\"exportedBy\":\"Tessaline\\tDraft\\u0000\"";
     std::string members = ", \"custom\": [{\"name\": \"a\", " + entryKept + ", \"value\": \"b\"}]";
     for (const std::string& member : kept) {
         members += ",\n" + member;
@@ -77,6 +78,50 @@ TEST(DrawingFormatTest, AKnownMemberIsKnownByItsNamesTextAndItsLastOccurrenceCou
     ASSERT_EQ(read.data.summary.custom.size(), 1u);
     EXPECT_EQ(read.data.summary.custom[0], (korvex::CustomEntry{L"a", L"b", {}}));
     EXPECT_TRUE(read.data.kept.empty());
+}
+
+// The host hands its texts to modules ended by a NUL: a drawing with U+0000 in one of them is
+// refused where that text stands, wherever in the text the NUL lies.
+TEST(DrawingFormatTest, ATextHandedToModulesHoldingNulIsRefused) {
+    const struct {
+        std::string members;
+        const char* text;
+        const char* place;
+    } cases[] = {
+        {",\n  \"title\": \"before\\u0000after\"", "\"title\"", "line 2, column 12"},
+        {",\n  \"subject\": \"\\u0000\"", "\"subject\"", "line 2, column 14"},
+        {",\n  \"author\": \"after\\u0000\"", "\"author\"", "line 2, column 13"},
+        {",\n  \"keywords\": \"a\\u0000b\\u0000c\"", "\"keywords\"", "line 2, column 15"},
+        {",\n  \"title\": \"ok\",\n  \"comments\": \"line\\n\\u0000\"", "\"comments\"", "line 3, column 15"},
+        {",\n  \"hyperlinkBase\": \"http://x/\\u0000\"", "\"hyperlinkBase\"", "line 2, column 20"},
+        {",\n  \"lastSavedBy\": \"\\u0000kx\"", "\"lastSavedBy\"", "line 2, column 18"},
+        {",\n  \"revisionNumber\": \"1\\u00002\"", "\"revisionNumber\"", "line 2, column 21"},
+        {", \"custom\": [\n{\"name\": \"a\", \"value\": \"b\"},\n{\"name\": \"c\\u0000\", \"value\": \"d\"}]",
+         "custom entry 2's name", "line 3, column 10"},
+        {", \"custom\": [\n  {\"value\": \"\\u0000d\", \"name\": \"c\"}]", "custom entry 1's value",
+         "line 2, column 13"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.members);
+        const drawing_format::ReadResult read = drawing_format::parse(drawingWith(c.members));
+        EXPECT_FALSE(read.outcome);
+        EXPECT_EQ(message(read), std::string(c.text) +
+                                     " holds a NUL character (U+0000), which the host cannot hand out in a text (" +
+                                     c.place + ")");
+    }
+}
+
+// Any other character stays in a text handed to modules, and a text that the host keeps to
+// itself may hold U+0000 as well.
+TEST(DrawingFormatTest, OtherControlCharactersAndTextsKeptByTheHostAreRead) {
+    const drawing_format::ReadResult read = drawing_format::parse(
+        drawingWith(R"(, "title": "\u0001\u001f\u007f", "custom": [{"name": "\t", "value": "\b"}], )"
+                    R"("savedByApplication": "a\u0000b", "savedByMaker": "Mirelan\u0000")"));
+    ASSERT_TRUE(read.outcome) << message(read);
+    EXPECT_EQ(read.data.summary.title, L"\x01\x1f\x7f");
+    EXPECT_EQ(read.data.summary.custom, (std::vector<korvex::CustomEntry>{{L"\t", L"\b", {}}}));
+    EXPECT_EQ(read.data.savedBy.name, std::wstring(L"a\0b", 3));
+    EXPECT_EQ(read.data.savedBy.maker, std::wstring(L"Mirelan\0", 8));
 }
 
 TEST(DrawingFormatTest, TwoHundredFiftySixLevelsAreReadAndOneMoreIsRefused) {
