@@ -4,11 +4,20 @@
 #include "dialogs/PropertyNames.h"
 #include "framework/DataExchange.h"
 #include "framework/RedrawGuard.h"
+#include "framework/StringResource.h"
 #include "resources/resource.h"
+#include "values/ColumnWidth.h"
 #include "values/CustomPropertyName.h"
 #include "values/NameProblemReport.h"
+#include "values/PropertiesSnapshot.h"
 
 namespace vorlik {
+namespace {
+
+constexpr wchar_t kNameWidth[] = L"CustomPropNameWidth";
+constexpr wchar_t kValueWidth[] = L"CustomPropValueWidth";
+
+}  // namespace
 
 BEGIN_MESSAGE_MAP(CustomTab, CKxUiTabChildDialog)
     ON_BN_CLICKED(IDC_CUSTOM_ADD, OnAdd)
@@ -30,6 +39,51 @@ CustomTab::~CustomTab() = default;
 void CustomTab::DoDataExchange(CDataExchange* pDX) {
     CKxUiTabChildDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_CUSTOM_LIST, m_propertyList);
+}
+
+void CustomTab::ShowProperties(const KxDbDatabaseSummaryInfo& info) {
+    const std::wstring nameHeader = AfxLoadString(IDS_COLUMN_NAME);
+    const std::wstring valueHeader = AfxLoadString(IDS_COLUMN_VALUE);
+    m_propertyList.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    RECT client{};
+    m_propertyList.GetClientRect(&client);
+    const int width = static_cast<int>((client.right - client.left) * 0.5);
+    m_propertyList.InsertColumn(0, nameHeader, LVCFMT_LEFT, width, -1);
+    m_propertyList.InsertColumn(1, valueHeader, LVCFMT_LEFT, width, 1);
+
+    // Both widths or neither: one alone would leave the columns out of proportion. However
+    // narrow they were left, both columns open wide enough to be seen and grabbed.
+    DWORD nameWidth = 0;
+    DWORD valueWidth = 0;
+    if (GetDialogData(kNameWidth, nameWidth) && GetDialogData(kValueWidth, valueWidth)) {
+        const UINT dpi = ::GetDpiForWindow(m_propertyList.m_hWnd);
+        m_propertyList.SetColumnWidth(
+            0, ShownColumnWidth(nameWidth, NarrowestColumnWidth(m_propertyList.GetStringWidth(nameHeader), dpi)));
+        m_propertyList.SetColumnWidth(
+            1, ShownColumnWidth(valueWidth, NarrowestColumnWidth(m_propertyList.GetStringWidth(valueHeader), dpi)));
+    }
+
+    const CRedrawGuard noRedraw(m_propertyList);
+    const CListCtrl::DirectCells direct(m_propertyList);
+    int row = 0;
+    ForEachCustomRow(info, [&](const wchar_t* name, const wchar_t* value) {
+        m_propertyList.InsertProperty(row, name, value, row);
+        ++row;
+    });
+}
+
+void CustomTab::CollectProperties(const std::function<void(CustomRows&)>& apply) {
+    const CListCtrl::DirectCells direct(m_propertyList);
+    apply(m_propertyList);
+}
+
+void CustomTab::RememberColumnWidths() {
+    // A list that was never made, or whose columns were not yet added when the opening broke
+    // off, has no widths to remember: storing zeros would hide both columns at the next opening.
+    if (m_propertyList.GetSafeHwnd() && m_propertyList.GetColumnCount() == 2) {
+        SetDialogData(kNameWidth, static_cast<DWORD>(m_propertyList.GetColumnWidth(0)));
+        SetDialogData(kValueWidth, static_cast<DWORD>(m_propertyList.GetColumnWidth(1)));
+    }
 }
 
 void CustomTab::DeselectAll() {

@@ -1,8 +1,11 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "dialogs/CustomPropertyListCtrl.h"
+#include "host/KxDbDatabaseSummaryInfo.h"
 #include "host/KxUiTabChildDialog.h"
+#include "values/CustomRows.h"
 
 namespace vorlik {
 
@@ -18,6 +21,14 @@ public:
     DECLARE_MESSAGE_MAP()
 
 public:
+    // Once the page exists: the list's two columns, at their remembered widths or sharing
+    // the list, and a row for each of the drawing's custom entries, row i for entry i.
+    void ShowProperties(const KxDbDatabaseSummaryInfo& info);
+    // Hands the rows as the user confirmed them to apply.
+    void CollectProperties(const std::function<void(CustomRows&)>& apply);
+    // Remembers the columns' widths for the next opening, when the list has its columns.
+    void RememberColumnWidths();
+
     // Clears the selection (and the focus state of every selected row).
     void DeselectAll();
     // Delete is enabled exactly when rows are selected and no cell is being edited.

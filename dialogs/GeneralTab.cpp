@@ -1,5 +1,7 @@
 #include "dialogs/GeneralTab.h"
 
+#include <utility>
+
 #include "framework/DataExchange.h"
 #include "resources/resource.h"
 
@@ -14,18 +16,22 @@ GeneralTab::~GeneralTab() = default;
 
 void GeneralTab::DoDataExchange(CDataExchange* pDX) {
     CKxUiTabChildDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_GENERAL_ACCESSED, m_accessed);
-    DDX_Check(pDX, IDC_GENERAL_ARCHIVE, m_archive);
-    DDX_Check(pDX, IDC_GENERAL_HIDDEN, m_hidden);
-    DDX_Check(pDX, IDC_GENERAL_READ_ONLY, m_readOnly);
-    DDX_Check(pDX, IDC_GENERAL_SYSTEM, m_system);
-    DDX_Text(pDX, IDC_GENERAL_FILE_TYPE, m_fileType.GetString());
-    DDX_Text(pDX, IDC_GENERAL_CREATED, m_created);
-    DDX_Text(pDX, IDC_GENERAL_SIZE, m_size);
-    DDX_Text(pDX, IDC_GENERAL_FILE_NAME, m_fileName);
-    DDX_Text(pDX, IDC_GENERAL_LOCATION, m_location);
-    DDX_Text(pDX, IDC_GENERAL_MODIFIED, m_modified);
-    DDX_Text(pDX, IDC_GENERAL_MSDOS_NAME, m_msDosName);
+    DDX_Text(pDX, IDC_GENERAL_ACCESSED, m_values.accessed);
+    DDX_Check(pDX, IDC_GENERAL_ARCHIVE, m_values.archive);
+    DDX_Check(pDX, IDC_GENERAL_HIDDEN, m_values.hidden);
+    DDX_Check(pDX, IDC_GENERAL_READ_ONLY, m_values.readOnly);
+    DDX_Check(pDX, IDC_GENERAL_SYSTEM, m_values.system);
+    DDX_Text(pDX, IDC_GENERAL_FILE_TYPE, m_values.fileType);
+    DDX_Text(pDX, IDC_GENERAL_CREATED, m_values.created);
+    DDX_Text(pDX, IDC_GENERAL_SIZE, m_values.size);
+    DDX_Text(pDX, IDC_GENERAL_FILE_NAME, m_values.fileName);
+    DDX_Text(pDX, IDC_GENERAL_LOCATION, m_values.location);
+    DDX_Text(pDX, IDC_GENERAL_MODIFIED, m_values.modified);
+    DDX_Text(pDX, IDC_GENERAL_MSDOS_NAME, m_values.msDosName);
+}
+
+void GeneralTab::SetValues(GeneralValues values) {
+    m_values = std::move(values);
 }
 
 }  // namespace vorlik

@@ -41,10 +41,6 @@ protected:
     void OnDestroy();
 
 private:
-    void ShowGeneralValues();
-    void ShowStatisticsValues();
-    void ShowSummaryTexts();
-    void ShowCustomProperties();
     void DeclareAnchoring();
 };
 

@@ -1,12 +1,12 @@
 #pragma once
-#include <string>
-
 #include "host/KxUiTabChildDialog.h"
+#include "values/PropertiesSnapshot.h"
 
 namespace vorlik {
 
 // The Statistics page: the drawing's dates, who saved it last, its revision number and total
-// editing time, and a notice when other software saved it last. Shown, never read back.
+// editing time, and a notice when other software saved it last. Its values are set before the
+// page is created, shown by its first data exchange and never read back.
 class StatsTab : public CKxUiTabChildDialog {
 public:
     StatsTab();
@@ -16,12 +16,12 @@ public:
 public:
     void DoDataExchange(CDataExchange* pDX) override;
 
-    std::wstring m_created;
-    std::wstring m_lastSavedBy;
-    std::wstring m_modified;
-    std::wstring m_revisionNumber;
-    std::wstring m_editingTime;
-    std::wstring m_notice;
+    // What the page shows, set before the page is created.
+    void SetValues(StatisticsValues values);
+    const StatisticsValues& GetValues() const { return m_values; }
+
+private:
+    StatisticsValues m_values;
 };
 
 }  // namespace vorlik

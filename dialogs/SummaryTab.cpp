@@ -4,6 +4,17 @@
 #include "resources/resource.h"
 
 namespace vorlik {
+namespace {
+
+constexpr UINT kTextLimit = 1024;
+constexpr UINT kCommentsLimit = 4000;
+
+void Place(CEdit& edit, UINT limit, const std::wstring& text) {
+    edit.SetLimitText(limit);
+    edit.SetWindowText(text);
+}
+
+}  // namespace
 
 BEGIN_MESSAGE_MAP(SummaryTab, CKxUiTabChildDialog)
 END_MESSAGE_MAP()
@@ -27,6 +38,20 @@ BOOL SummaryTab::PreTranslateMessage(MSG* pMsg) {
         return CZoUiBaseDialog::PreTranslateMessage(pMsg);
     }
     return CZoUiTabChildDialog::PreTranslateMessage(pMsg);
+}
+
+void SummaryTab::ShowTexts(const SummaryTexts& texts) {
+    Place(m_titleEdit, kTextLimit, texts.title);
+    Place(m_subjectEdit, kTextLimit, texts.subject);
+    Place(m_authorEdit, kTextLimit, texts.author);
+    Place(m_keywordsEdit, kTextLimit, texts.keywords);
+    Place(m_commentsEdit, kCommentsLimit, texts.comments);
+    Place(m_hyperlinkBaseEdit, kTextLimit, texts.hyperlinkBase);
+}
+
+SummaryTexts SummaryTab::CollectTexts() const {
+    return {m_titleEdit.GetWindowText(),    m_subjectEdit.GetWindowText(),  m_authorEdit.GetWindowText(),
+            m_keywordsEdit.GetWindowText(), m_commentsEdit.GetWindowText(), m_hyperlinkBaseEdit.GetWindowText()};
 }
 
 }  // namespace vorlik

@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/Edit.h"
 #include "host/KxUiTabChildDialog.h"
+#include "values/PropertiesSnapshot.h"
 
 namespace vorlik {
 
@@ -16,6 +17,12 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     // Enter goes to the dialog-level key handling, past the page's own.
     BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    // Places the texts into their edits, once the page exists, each edit with its typing
+    // limit: the limit holds the user back, but a longer text placed here is shown whole.
+    void ShowTexts(const SummaryTexts& texts);
+    // The texts as the user left them, whole.
+    SummaryTexts CollectTexts() const;
 
     CEdit m_titleEdit;
     CEdit m_subjectEdit;

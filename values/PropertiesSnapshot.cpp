@@ -45,8 +45,8 @@ GeneralValues TakeGeneralValues(const WIN32_FIND_DATAW& fileFacts) {
             Caption(name.size() > kExtensionLength ? name.substr(0, name.size() - kExtensionLength) : std::wstring());
         return values;
     }
-    values.found = true;
     values.fileName = name;
+    values.fileType = AfxLoadString(IDS_FILE_TYPE);
     values.caption = Caption(values.fileName);
     values.location = SysVarText(L"DWGPREFIX");
     // Both halves count: a file over 4 GiB shows its true size.

@@ -14,9 +14,9 @@ namespace vorlik {
 // The General page and the dialog's caption.
 struct GeneralValues {
     std::wstring caption;
-    // The drawing's file was found: the file type is then shown too (string 14).
-    bool found = false;
     std::wstring fileName;
+    // Shown only when the drawing's file was found.
+    std::wstring fileType;
     std::wstring location;
     std::wstring size;
     std::wstring msDosName;

@@ -39,18 +39,20 @@ TEST_F(InformationPages, GeneralShowsEachFactInItsOwnControl) {
         vorlik::GeneralTab& page = host.m_general;
         if (c.fileFound) {
             FillWithSamples(host);
-            ASSERT_FALSE(page.m_fileType.GetString().empty());
+            ASSERT_FALSE(page.GetValues().fileType.empty());
         }
-        // Without a file every member stays empty, and so does every control.
+        // Without a file every text stays empty, and so does every control.
+        vorlik::GeneralValues values = page.GetValues();
         const std::map<int, std::wstring> texts = {
-            {IDC_GENERAL_FILE_NAME, page.m_fileName},   {IDC_GENERAL_FILE_TYPE, page.m_fileType.GetString()},
-            {IDC_GENERAL_LOCATION, page.m_location},    {IDC_GENERAL_SIZE, page.m_size},
-            {IDC_GENERAL_MSDOS_NAME, page.m_msDosName}, {IDC_GENERAL_CREATED, page.m_created},
-            {IDC_GENERAL_MODIFIED, page.m_modified},    {IDC_GENERAL_ACCESSED, page.m_accessed}};
-        page.m_readOnly = c.readOnly;
-        page.m_archive = c.archive;
-        page.m_hidden = c.hidden;
-        page.m_system = c.system;
+            {IDC_GENERAL_FILE_NAME, values.fileName},   {IDC_GENERAL_FILE_TYPE, values.fileType},
+            {IDC_GENERAL_LOCATION, values.location},    {IDC_GENERAL_SIZE, values.size},
+            {IDC_GENERAL_MSDOS_NAME, values.msDosName}, {IDC_GENERAL_CREATED, values.created},
+            {IDC_GENERAL_MODIFIED, values.modified},    {IDC_GENERAL_ACCESSED, values.accessed}};
+        values.readOnly = c.readOnly;
+        values.archive = c.archive;
+        values.hidden = c.hidden;
+        values.system = c.system;
+        page.SetValues(values);
         RunSteps(host, {[&] {
                      for (const auto& [id, text] : texts) {
                          EXPECT_EQ(AfxGetWindowText(host.Control(page, id)), text) << "control " << id;
@@ -70,8 +72,10 @@ TEST_F(InformationPages, GeneralShowsEachFactInItsOwnControl) {
 TEST_F(InformationPages, GeneralValuesCanBeScrolledButNotChangedAndTheBoxesDoNotToggle) {
     PageHost host;
     vorlik::GeneralTab& page = host.m_general;
-    page.m_location = L"C:\\Projects\\Harbour Works\\Pier 4\\Phase 2\\Drawings\\Site\\Issued for construction\\2026";
-    page.m_archive = 1;
+    vorlik::GeneralValues values;
+    values.location = L"C:\\Projects\\Harbour Works\\Pier 4\\Phase 2\\Drawings\\Site\\Issued for construction\\2026";
+    values.archive = 1;
+    page.SetValues(values);
     RunSteps(host, {
                        [&] {
                            const HWND location = host.Control(page, IDC_GENERAL_LOCATION);
@@ -83,7 +87,7 @@ TEST_F(InformationPages, GeneralValuesCanBeScrolledButNotChangedAndTheBoxesDoNot
                        },
                        [&] {
                            const HWND location = host.Control(page, IDC_GENERAL_LOCATION);
-                           EXPECT_EQ(AfxGetWindowText(location), page.m_location);
+                           EXPECT_EQ(AfxGetWindowText(location), values.location);
                            EXPECT_GT(::SendMessageW(location, EM_CHARFROMPOS, 0, MAKELPARAM(1, 1)) & 0xFFFF, 0)
                                << "the end of a long folder is scrolled into view";
                            EXPECT_EQ(page.IsDlgButtonChecked(IDC_GENERAL_ARCHIVE), BST_CHECKED);
@@ -100,10 +104,11 @@ TEST_F(InformationPages, StatisticsShowsEachValueInItsOwnControl) {
     FillWithSamples(host);
     host.firstPage = kStatsPage;
     RunSteps(host, {[&] {
+                 const vorlik::StatisticsValues& values = page.GetValues();
                  const std::map<int, std::wstring> texts = {
-                     {IDC_STATS_CREATED, page.m_created},           {IDC_STATS_MODIFIED, page.m_modified},
-                     {IDC_STATS_LAST_SAVED_BY, page.m_lastSavedBy}, {IDC_STATS_REVISION, page.m_revisionNumber},
-                     {IDC_STATS_EDITING_TIME, page.m_editingTime},  {IDC_STATS_NOTICE, page.m_notice}};
+                     {IDC_STATS_CREATED, values.created},           {IDC_STATS_MODIFIED, values.modified},
+                     {IDC_STATS_LAST_SAVED_BY, values.lastSavedBy}, {IDC_STATS_REVISION, values.revisionNumber},
+                     {IDC_STATS_EDITING_TIME, values.editingTime},  {IDC_STATS_NOTICE, values.notice}};
                  for (const auto& [id, text] : texts) {
                      EXPECT_EQ(AfxGetWindowText(host.Control(page, id)), text) << "control " << id;
                  }

@@ -121,7 +121,7 @@ TEST_F(PropertiesSnapshotTest, AFoundFileShowsItsFactsAndItsWholeSize) {
 
     GeneralValues expected;
     expected.caption = L"Plan.dwg Properties";
-    expected.found = true;
+    expected.fileType = L"DWG drawing";
     expected.fileName = L"Plan.dwg";
     expected.location = L"C:\\Drawings\\";
     expected.size = FormatFileSize(5000000000u);
