@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <set>
+#include <string_view>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -316,58 +319,111 @@ TEST_F(PropDlgTest, PagesFillTheTabsDisplayAreaSoTheirControlsStandWhereTheirTem
     }});
 }
 
-struct Anchor {
-    const char* what;
-    std::function<HWND(PropDlg&)> control;
-    int dx, dy, dWidth, dHeight;  // in parts of the growth
-};
-
 RECT WindowRectOf(HWND window) {
     RECT r{};
     ::GetWindowRect(window, &r);
     return r;
 }
 
-// Grown by 100 by 60 pixels, every declared control follows by its share; the others stay.
-TEST_F(PropDlgTest, ControlsFollowTheDialogsGrowthAsDeclared) {
-    korvex::Documents::instance().newDrawing();
-    const auto item = [](int id) { return [id](PropDlg& d) { return ::GetDlgItem(d.m_hWnd, id); }; };
-    const auto summary = [](int id) { return [id](PropDlg& d) { return ::GetDlgItem(d.m_summaryTab.m_hWnd, id); }; };
-    const auto custom = [](int id) { return [id](PropDlg& d) { return ::GetDlgItem(d.m_customTab.m_hWnd, id); }; };
-    const std::vector<Anchor> anchors{
-        {"OK", item(IDOK), 1, 1, 0, 0},
-        {"Help", item(ID_HELP), 1, 1, 0, 0},
-        {"Cancel", item(IDCANCEL), 1, 1, 0, 0},
-        {"tab control", item(IDC_PROPERTIES_TAB), 0, 0, 1, 1},
-        {"title", summary(IDC_SUMMARY_TITLE), 0, 0, 1, 0},
-        {"author", summary(IDC_SUMMARY_AUTHOR), 0, 0, 1, 0},
-        {"comments", summary(IDC_SUMMARY_COMMENTS), 0, 0, 1, 1},
-        {"hyperlink base", summary(IDC_SUMMARY_HYPERLINK_BASE), 0, 1, 1, 0},
-        {"hyperlink label", summary(IDC_SUMMARY_HYPERLINK_LABEL), 0, 1, 0, 0},
-        {"list", custom(IDC_CUSTOM_LIST), 0, 0, 1, 1},
-        {"Add", custom(IDC_CUSTOM_ADD), 1, 0, 0, 0},
-        {"Delete", custom(IDC_CUSTOM_DELETE), 1, 0, 0, 0},
+// Where each child of a window lies, in the window's client coordinates.
+std::map<HWND, RECT> ChildPlaces(HWND parent) {
+    std::map<HWND, RECT> places;
+    for (HWND child = ::GetWindow(parent, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        places[child] = PlaceIn(child, parent);
+    }
+    return places;
+}
+
+SIZE ClientSize(HWND window) {
+    RECT client{};
+    ::GetClientRect(window, &client);
+    return {client.right, client.bottom};
+}
+
+// How a control's edges follow a window that grew: each edge stays where it was (0) or keeps
+// its distance to the far side (1).
+struct Follows {
+    int left, top, right, bottom;
+};
+
+using FollowsOf = std::function<std::optional<Follows>(HWND child)>;
+
+// Every child of the window is where `follows` says once the window grew by `grown`; a child
+// it says nothing of stays where it was.
+void ExpectFollowing(const char* what, const std::map<HWND, RECT>& before, HWND parent, SIZE grown,
+                     const FollowsOf& follows) {
+    for (const auto& [child, was] : before) {
+        const Follows f = follows(child).value_or(Follows{0, 0, 0, 0});
+        const RECT is = PlaceIn(child, parent);
+        const int id = ::GetDlgCtrlID(child);
+        EXPECT_EQ(is.left - was.left, f.left * grown.cx) << what << ", control " << id << ", left edge";
+        EXPECT_EQ(is.top - was.top, f.top * grown.cy) << what << ", control " << id << ", top edge";
+        EXPECT_EQ(is.right - was.right, f.right * grown.cx) << what << ", control " << id << ", right edge";
+        EXPECT_EQ(is.bottom - was.bottom, f.bottom * grown.cy) << what << ", control " << id << ", bottom edge";
+    }
+}
+
+// The controls named by number.
+FollowsOf ById(std::map<int, Follows> follows) {
+    return [follows](HWND child) -> std::optional<Follows> {
+        const auto named = follows.find(::GetDlgCtrlID(child));
+        return named != follows.end() ? std::optional<Follows>(named->second) : std::nullopt;
     };
-    const int grow_x = 100;
-    const int grow_y = 60;
+}
+
+// Widened and heightened, the dialog behaves as a person expects: the buttons stay in the
+// bottom-right corner and the tabs fill the dialog; on the Summary page the fields widen, the
+// comments take the new height and the hyperlink base stays at the bottom; on the Custom page
+// the list takes all the new room and its buttons stay at its right; nothing else moves.
+TEST_F(PropDlgTest, GrowingTheDialogGivesTheRoomToTheFieldsAndTheList) {
+    korvex::Documents::instance().newDrawing();
+    constexpr Follows kInTheCorner{1, 1, 1, 1};
+    constexpr Follows kFills{0, 0, 1, 1};
+    constexpr Follows kWidens{0, 0, 1, 0};
+    constexpr Follows kAtTheBottom{0, 1, 0, 1};
+    constexpr Follows kWidensAtTheBottom{0, 1, 1, 1};
+    constexpr Follows kAtTheRight{1, 0, 1, 0};
     run({[&](PropDlg& dialog) {
-        std::vector<RECT> before;
-        for (const Anchor& a : anchors)
-            before.push_back(WindowRectOf(a.control(dialog)));
-        const RECT window = WindowRectOf(dialog.m_hWnd);
-        dialog.SetWindowPos(nullptr, 0, 0, window.right - window.left + grow_x, window.bottom - window.top + grow_y,
-                            SWP_NOMOVE | SWP_NOZORDER);
-        const RECT moved = WindowRectOf(dialog.m_hWnd);
-        for (std::size_t i = 0; i < anchors.size(); ++i) {
-            const Anchor& a = anchors[i];
-            const RECT after = WindowRectOf(a.control(dialog));
-            const RECT& was = before[i];
-            // Positions relative to the dialog, which may not have moved on screen.
-            EXPECT_EQ(a.dx * grow_x, (after.left - moved.left) - (was.left - window.left)) << a.what;
-            EXPECT_EQ(a.dy * grow_y, (after.top - moved.top) - (was.top - window.top)) << a.what;
-            EXPECT_EQ(a.dWidth * grow_x, (after.right - after.left) - (was.right - was.left)) << a.what;
-            EXPECT_EQ(a.dHeight * grow_y, (after.bottom - after.top) - (was.bottom - was.top)) << a.what;
+        const std::vector<HWND> windows = {dialog.m_hWnd, dialog.m_generalTab.m_hWnd, dialog.m_summaryTab.m_hWnd,
+                                           dialog.m_statsTab.m_hWnd, dialog.m_customTab.m_hWnd};
+        std::vector<std::map<HWND, RECT>> before;
+        std::vector<SIZE> sizes;
+        for (const HWND w : windows) {
+            before.push_back(ChildPlaces(w));
+            sizes.push_back(ClientSize(w));
         }
+        const RECT window = WindowRectOf(dialog.m_hWnd);
+        const SIZE grown{100, 60};
+        dialog.SetWindowPos(nullptr, 0, 0, window.right - window.left + grown.cx, window.bottom - window.top + grown.cy,
+                            SWP_NOMOVE | SWP_NOZORDER);
+        for (std::size_t i = 0; i < windows.size(); ++i) {
+            const SIZE now = ClientSize(windows[i]);
+            EXPECT_EQ(now.cx - sizes[i].cx, grown.cx) << "window " << i << " grows with the dialog";
+            EXPECT_EQ(now.cy - sizes[i].cy, grown.cy) << "window " << i << " grows with the dialog";
+        }
+        const std::set<HWND> pages(windows.begin() + 1, windows.end());
+        const FollowsOf dialogControls = ById(
+            {{IDOK, kInTheCorner}, {IDCANCEL, kInTheCorner}, {ID_HELP, kInTheCorner}, {IDC_PROPERTIES_TAB, kFills}});
+        ExpectFollowing("dialog", before[0], windows[0], grown, [&](HWND child) -> std::optional<Follows> {
+            if (pages.contains(child)) return kFills;
+            wchar_t kind[32] = {};
+            ::GetClassNameW(child, kind, 32);
+            if (std::wstring_view(kind) == L"ScrollBar") return kInTheCorner;  // the size grip
+            return dialogControls(child);
+        });
+        ExpectFollowing("General", before[1], windows[1], grown, ById({}));
+        ExpectFollowing("Summary", before[2], windows[2], grown,
+                        ById({{IDC_SUMMARY_TITLE, kWidens},
+                              {IDC_SUMMARY_SUBJECT, kWidens},
+                              {IDC_SUMMARY_AUTHOR, kWidens},
+                              {IDC_SUMMARY_KEYWORDS, kWidens},
+                              {IDC_SUMMARY_COMMENTS, kFills},
+                              {IDC_SUMMARY_HYPERLINK_BASE, kWidensAtTheBottom},
+                              {IDC_SUMMARY_HYPERLINK_LABEL, kAtTheBottom}}));
+        ExpectFollowing("Statistics", before[3], windows[3], grown, ById({}));
+        ExpectFollowing(
+            "Custom", before[4], windows[4], grown,
+            ById({{IDC_CUSTOM_LIST, kFills}, {IDC_CUSTOM_ADD, kAtTheRight}, {IDC_CUSTOM_DELETE, kAtTheRight}}));
         Close(dialog, IDCANCEL);
     }});
 }
