@@ -93,6 +93,7 @@ TEST_F(CustomKeyTest, DefaultIgnorableCodePointsAreRefusedTheirNeighboursAccepte
          L"a\xDC01",
          Kx::eOk},
         {"halves of U+E0001 the wrong way round", L"\xDC01\xDB40", Kx::eOk},
+        {"two high halves, U+E0C00 if the second were taken for a low one", L"\xDB44\xD800", Kx::eOk},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(kxdbValidateCustomSummaryInfoKey(c.name.c_str(), nullptr), c.status) << c.what;
