@@ -176,12 +176,17 @@ TEST_F(AddProperty, ARefusedNameIsReportedOnceAndTheFocusGoesBackToIt) {
     ASSERT_FALSE(rules.empty());
     const auto empty = KxStandardTaskDialogKind::EmptyName;
     const auto duplicate = KxStandardTaskDialogKind::DuplicateName;
+    const auto unsupported = KxStandardTaskDialogKind::UnsupportedCharacters;
     const std::vector<RefusedCase> cases = {
         {"empty", L"", "Enter", {empty, rules}},
         {"white space only", L"   ", "Enter", {empty, rules}},
         {"empty, Enter while Cancel has the focus", L"", "Enter on Cancel", {empty, rules}},
         {"empty, OK clicked", L"", "OK", {empty, rules}},
-        {"unsupported characters", L"a<b", "Enter", {KxStandardTaskDialogKind::UnsupportedCharacters, rules}},
+        {"unsupported characters", L"a<b", "Enter", {unsupported, rules}},
+        // Invisible characters, which trimming keeps: each name would look like another.
+        {"a zero-width space alone", L"\u200B", "OK", {unsupported, rules}},
+        {"a row's name, a zero-width space after it", L"Client\u200B", "OK", {unsupported, rules}},
+        {"a row's name, a byte order mark before it", L"\uFEFFClient", "OK", {unsupported, rules}},
         {"a row's name in other case", L" CLIENT ", "Tab", {duplicate, L"CLIENT"}},
         {"a row's name, the value field clicked", L"checked by", "click", {duplicate, L"checked by"}},
         {"a row's name, Enter", L"Project", "Enter", {duplicate, L"Project"}},

@@ -15,8 +15,8 @@ namespace {
 
 const std::wstring kTitle = L"Custom Property Name";
 const std::wstring kText =
-    L"Enter a property name. A name cannot be empty and cannot contain any of these characters: "
-    L"< > / \\ \" : ; ? * | = ` or control characters.";
+    L"Enter a property name. A name cannot be empty and cannot contain control characters, invisible characters "
+    L"(such as zero-width spaces) or any of these characters:\n< > / \\ \" : ; ? * | = `";
 
 // One task dialog as the host's dialog framework was asked for it.
 struct ShownDialog {
