@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
 
-// Result codes of the host's variable and conversion calls.
+// Result codes of the host's variable, conversion and prompt calls.
 constexpr int RTNORM = 5100;
 constexpr int RTERROR = -5001;
+// A prompt that the user cancelled (Escape), or that a script had no more answers for.
+constexpr int RTCAN = -5002;
 
 // Type codes of a result buffer.
 constexpr short RTREAL = 5001;
