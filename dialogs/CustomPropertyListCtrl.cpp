@@ -1,6 +1,15 @@
 #include "dialogs/CustomPropertyListCtrl.h"
 
+#include "values/PropertiesSnapshot.h"
+
 namespace vorlik {
+namespace {
+
+LPARAM DataOf(int entry) {
+    return static_cast<LPARAM>(entry) + 1;
+}
+
+}  // namespace
 
 BEGIN_MESSAGE_MAP(CCustomPropertyListCtrl, CKxUiEditListCtrl)
 END_MESSAGE_MAP()
@@ -9,25 +18,34 @@ CCustomPropertyListCtrl::CCustomPropertyListCtrl() = default;
 
 CCustomPropertyListCtrl::~CCustomPropertyListCtrl() = default;
 
-void CCustomPropertyListCtrl::InsertProperty(int row, const wchar_t* name, const wchar_t* value, int entry) {
-    const int inserted = InsertItem(LVIF_TEXT | LVIF_PARAM, row, name, 0, 0, 0, static_cast<LPARAM>(entry) + 1);
-    SetItemText(inserted, 1, value);
+void CCustomPropertyListCtrl::AddEntries(const KxDbDatabaseSummaryInfo& info) {
+    RowBatch rows(*this);
+    int entry = 0;
+    ForEachCustomRow(info, [&](const wchar_t* name, const wchar_t* value) {
+        rows.Add({name, value}, DataOf(entry++));
+    });
+}
+
+void CCustomPropertyListCtrl::AddProperty(const std::wstring& name, const std::wstring& value) {
+    RowBatch rows(*this);
+    rows.Add({name.c_str(), value.c_str()}, DataOf(kNoEntry));
 }
 
 int CCustomPropertyListCtrl::count() const {
-    return GetItemCount();
+    return GetRowCount();
 }
 
 int CCustomPropertyListCtrl::readName(int row, std::wstring& name) const {
-    return static_cast<int>(GetItemTextAndData(row, name)) - 1;
+    name = GetCellText(row, 0);
+    return static_cast<int>(GetRowData(row)) - 1;
 }
 
 void CCustomPropertyListCtrl::readValue(int row, std::wstring& value) const {
-    GetItemText(row, 1, value);
+    value = GetCellText(row, 1);
 }
 
 void CCustomPropertyListCtrl::setEntryOf(int row, int entry) {
-    SetItemData(row, static_cast<DWORD_PTR>(entry + 1));
+    SetRowData(row, DataOf(entry));
 }
 
 }  // namespace vorlik

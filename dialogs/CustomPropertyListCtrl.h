@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "host/KxDbDatabaseSummaryInfo.h"
 #include "host/KxUiEditListCtrl.h"
 #include "values/CustomRows.h"
 
@@ -17,8 +18,10 @@ public:
     DECLARE_MESSAGE_MAP()
 
 public:
-    // Inserts a row at `row` standing for `entry` (kNoEntry: a property added here).
-    void InsertProperty(int row, const wchar_t* name, const wchar_t* value, int entry);
+    // A row for each of the drawing's custom entries, row i for entry i, after the rows there.
+    void AddEntries(const KxDbDatabaseSummaryInfo& info);
+    // A property added here, after the last row.
+    void AddProperty(const std::wstring& name, const std::wstring& value);
 
     int count() const override;
     int readName(int row, std::wstring& name) const override;

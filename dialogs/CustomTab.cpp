@@ -9,7 +9,6 @@
 #include "values/ColumnWidth.h"
 #include "values/CustomPropertyName.h"
 #include "values/NameProblemReport.h"
-#include "values/PropertiesSnapshot.h"
 
 namespace vorlik {
 namespace {
@@ -63,17 +62,10 @@ void CustomTab::ShowProperties(const KxDbDatabaseSummaryInfo& info) {
             1, ShownColumnWidth(valueWidth, NarrowestColumnWidth(m_propertyList.GetStringWidth(valueHeader), dpi)));
     }
 
-    const CRedrawGuard noRedraw(m_propertyList);
-    const CListCtrl::DirectCells direct(m_propertyList);
-    int row = 0;
-    ForEachCustomRow(info, [&](const wchar_t* name, const wchar_t* value) {
-        m_propertyList.InsertProperty(row, name, value, row);
-        ++row;
-    });
+    m_propertyList.AddEntries(info);
 }
 
 void CustomTab::CollectProperties(const std::function<void(CustomRows&)>& apply) {
-    const CListCtrl::DirectCells direct(m_propertyList);
     apply(m_propertyList);
 }
 
@@ -117,8 +109,7 @@ void CustomTab::OnAdd() {
     if (dialog.DoModal() == IDOK) {
         m_addedName = dialog.m_name;
         m_addedValue = dialog.m_value;
-        m_propertyList.InsertProperty(m_propertyList.GetItemCount(), m_addedName.c_str(), m_addedValue.c_str(),
-                                      CustomRows::kNoEntry);
+        m_propertyList.AddProperty(m_addedName, m_addedValue);
     }
     DeselectAll();
     UpdateDeleteButton();
@@ -126,13 +117,7 @@ void CustomTab::OnAdd() {
 
 void CustomTab::OnDelete() {
     if (m_propertyList.GetSafeHwnd()) {
-        const CRedrawGuard noRedraw(m_propertyList);
-        // After row r is deleted, the rows before it are known to be unselected and the row
-        // after it has moved into r: the search goes on from r.
-        for (int row = m_propertyList.GetNextItem(-1, LVNI_SELECTED); row != -1;
-             row = m_propertyList.GetNextItem(row - 1, LVNI_SELECTED)) {
-            m_propertyList.DeleteItem(row);
-        }
+        m_propertyList.DeleteSelectedRows();
     }
     CWnd* button = GetDlgItem(IDC_CUSTOM_DELETE);
     if (button) {

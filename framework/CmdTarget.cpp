@@ -52,13 +52,3 @@ bool CCmdTarget::DispatchToMessageMap(UINT message, WPARAM wParam, LPARAM lParam
     }
     return false;
 }
-
-bool CCmdTarget::HasEntryFor(UINT message) const {
-    for (const AFX_MSGMAP* map = GetMessageMap(); map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
-        for (const AFX_MSGMAP_ENTRY* entry = map->lpEntries; entry->pfn; ++entry) {
-            const UINT taken = entry->pnRegisteredMessage ? *entry->pnRegisteredMessage : entry->nMessage;
-            if (taken == message) return true;
-        }
-    }
-    return false;
-}

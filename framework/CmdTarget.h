@@ -17,8 +17,4 @@ public:
     // entry of the message, then the first handler entry that matches it. True when an entry
     // handled it (*pResult holds its result).
     bool DispatchToMessageMap(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
-
-protected:
-    // Whether an entry of these maps, a handler or a preview, may take the message.
-    bool HasEntryFor(UINT message) const;
 };

@@ -7,20 +7,6 @@ IMPLEMENT_DYNAMIC(CListCtrl, CWnd)
 BEGIN_MESSAGE_MAP(CListCtrl, CWnd)
 END_MESSAGE_MAP()
 
-CListCtrl::DirectCells::DirectCells(const CListCtrl& list) : m_list(list), m_previous(list.m_directProcedure) {
-    m_list.m_directProcedure =
-        m_list.DirectProcedureFor({LVM_INSERTITEMW, LVM_SETITEMTEXTW, LVM_GETITEMTEXTW, LVM_GETITEMW, LVM_SETITEMW});
-}
-
-CListCtrl::DirectCells::~DirectCells() {
-    m_list.m_directProcedure = m_previous;
-}
-
-LRESULT CListCtrl::SendCellMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
-    if (m_directProcedure && m_hWnd) return ::CallWindowProcW(m_directProcedure, m_hWnd, message, wParam, lParam);
-    return SendMessage(message, wParam, lParam);
-}
-
 int CListCtrl::InsertColumn(int nCol, const std::wstring& heading, int nFormat, int nWidth, int nSubItem) {
     LVCOLUMNW column{};
     column.mask = LVCF_FMT | LVCF_TEXT;
@@ -90,7 +76,7 @@ int CListCtrl::InsertItem(UINT nMask, int nItem, const wchar_t* text, UINT nStat
 }
 
 int CListCtrl::InsertItem(const LVITEMW* pItem) {
-    return static_cast<int>(SendCellMessage(LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(pItem)));
+    return static_cast<int>(SendMessage(LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(pItem)));
 }
 
 BOOL CListCtrl::DeleteItem(int nItem) {
@@ -109,8 +95,8 @@ std::wstring CListCtrl::GetItemText(int nItem, int nSubItem) const {
 
 void CListCtrl::GetItemText(int nItem, int nSubItem, std::wstring& text) const {
     AfxGetListCellText(
-        nItem, nSubItem,
-        [this](WPARAM wParam, LPARAM lParam) { return SendCellMessage(LVM_GETITEMTEXTW, wParam, lParam); }, text);
+        nItem, nSubItem, [this](WPARAM wParam, LPARAM lParam) { return SendMessage(LVM_GETITEMTEXTW, wParam, lParam); },
+        text);
 }
 
 BOOL CListCtrl::SetItemText(int nItem, int nSubItem, const std::wstring& text) {
@@ -122,7 +108,7 @@ BOOL CListCtrl::SetItemText(int nItem, int nSubItem, const wchar_t* text) {
     item.iSubItem = nSubItem;
     item.pszText = const_cast<wchar_t*>(text);
     return static_cast<BOOL>(
-        SendCellMessage(LVM_SETITEMTEXTW, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item)));
+        SendMessage(LVM_SETITEMTEXTW, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item)));
 }
 
 UINT CListCtrl::GetItemState(int nItem, UINT nMask) const {
@@ -141,13 +127,8 @@ DWORD_PTR CListCtrl::GetItemData(int nItem) const {
     LVITEMW item{};
     item.mask = LVIF_PARAM;
     item.iItem = nItem;
-    if (!SendCellMessage(LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item))) return 0;
+    if (!SendMessage(LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item))) return 0;
     return static_cast<DWORD_PTR>(item.lParam);
-}
-
-DWORD_PTR CListCtrl::GetItemTextAndData(int nItem, std::wstring& text) const {
-    return static_cast<DWORD_PTR>(AfxGetListRowTextAndData(
-        nItem, [this](WPARAM wParam, LPARAM lParam) { return SendCellMessage(LVM_GETITEMW, wParam, lParam); }, text));
 }
 
 BOOL CListCtrl::SetItemData(int nItem, DWORD_PTR dwData) {
@@ -155,7 +136,7 @@ BOOL CListCtrl::SetItemData(int nItem, DWORD_PTR dwData) {
     item.mask = LVIF_PARAM;
     item.iItem = nItem;
     item.lParam = static_cast<LPARAM>(dwData);
-    return static_cast<BOOL>(SendCellMessage(LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item)));
+    return static_cast<BOOL>(SendMessage(LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item)));
 }
 
 int CListCtrl::GetNextItem(int nItem, int nFlags) const {

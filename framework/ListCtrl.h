@@ -1,6 +1,6 @@
 #pragma once
 // A list view control, used in report mode: rows (items) with a text per column (sub-item).
-// Bulk changes belong inside a CRedrawGuard, and runs of cells inside a DirectCells.
+// Bulk changes belong inside a CRedrawGuard.
 #include "framework/Wnd.h"
 
 class AFX_API CListCtrl : public CWnd {
@@ -38,9 +38,6 @@ public:
     UINT GetItemState(int nItem, UINT nMask) const;
     BOOL SetItemState(int nItem, UINT nState, UINT nMask);
     DWORD_PTR GetItemData(int nItem) const;
-    // The row's text in column 0 into text, as GetItemText reads it, and its item data, in
-    // one message.
-    DWORD_PTR GetItemTextAndData(int nItem, std::wstring& text) const;
     BOOL SetItemData(int nItem, DWORD_PTR dwData);
     // The next row after nItem (-1: from the start) that has the LVNI_ flags.
     int GetNextItem(int nItem, int nFlags) const;
@@ -59,28 +56,4 @@ public:
     // Styles: SetExtendedStyle replaces every extended style; returns the previous ones.
     DWORD GetExtendedStyle() const;
     DWORD SetExtendedStyle(DWORD dwNewStyle);
-
-    // While one lives, the list's cells are put in and read back (InsertItem, SetItemText,
-    // GetItemText, GetItemData, GetItemTextAndData, SetItemData) by calls of its own procedure wherever the framework
-    // would only pass the messages on (CWnd::DirectProcedureFor, looked at once, as it is made): a message sent through
-    // the framework's procedure costs about twice such a call, which counts for thousands of rows. Hooks of the thread
-    // do not see the calls, and a procedure put above the framework's meanwhile is passed by. Runs on one list nest.
-    class AFX_API DirectCells {
-    public:
-        explicit DirectCells(const CListCtrl& list);
-        ~DirectCells();
-        DirectCells(const DirectCells&) = delete;
-        DirectCells& operator=(const DirectCells&) = delete;
-
-    private:
-        const CListCtrl& m_list;
-        WNDPROC m_previous;
-    };
-
-private:
-    // A message of the cells: a call of the list's own procedure during a DirectCells run
-    // that allows it, else sent.
-    LRESULT SendCellMessage(UINT message, WPARAM wParam, LPARAM lParam) const;
-
-    mutable WNDPROC m_directProcedure = nullptr;
 };

@@ -107,24 +107,6 @@ void AfxGetListCellText(int nItem, int nSubItem, const std::function<LRESULT(WPA
         text);
 }
 
-LPARAM AfxGetListRowTextAndData(int nItem, const std::function<LRESULT(WPARAM, LPARAM)>& send, std::wstring& text) {
-    LPARAM data = 0;
-    ReadWhole(
-        kUsualCellLength,
-        [nItem, &send, &data](wchar_t* buffer, int capacity) -> LRESULT {
-            LVITEMW item{};
-            item.mask = LVIF_TEXT | LVIF_PARAM;
-            item.iItem = nItem;
-            item.pszText = buffer;
-            item.cchTextMax = capacity;
-            if (!send(0, reinterpret_cast<LPARAM>(&item))) return 0;
-            data = item.lParam;
-            return AnsweredLength(item.pszText, buffer, capacity);
-        },
-        text);
-    return data;
-}
-
 std::wstring AfxGetTabItemText(HWND hTab, int nItem) {
     if (!hTab || !::IsWindow(hTab)) return {};
     // Labels are short as a rule; a longer one takes a few more reads.

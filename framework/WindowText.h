@@ -21,11 +21,5 @@ AFX_API std::wstring AfxGetListCellText(HWND hList, int nItem, int nSubItem);
 AFX_API void AfxGetListCellText(int nItem, int nSubItem, const std::function<LRESULT(WPARAM, LPARAM)>& send,
                                 std::wstring& text);
 
-// The text of the list view's row nItem in its first column and the row's item data, read
-// together by LVM_GETITEMW, whose lParam is given to send; text's room is used again where it
-// suffices. An empty text and 0 when there is no such row.
-AFX_API LPARAM AfxGetListRowTextAndData(int nItem, const std::function<LRESULT(WPARAM, LPARAM)>& send,
-                                        std::wstring& text);
-
 // The label of the tab control's tab nItem (TCM_GETITEMW); empty when there is no such tab.
 AFX_API std::wstring AfxGetTabItemText(HWND hTab, int nItem);

@@ -165,7 +165,15 @@ BOOL CWnd::PreTranslateMessage(MSG*) {
 }
 
 BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    if (message == WM_NOTIFY && lParam) {
+        CWnd* const sender = FromHandlePermanent(reinterpret_cast<const NMHDR*>(lParam)->hwndFrom);
+        if (sender && sender != this && sender->OnChildNotify(message, wParam, lParam, pResult)) return TRUE;
+    }
     return DispatchToMessageMap(message, wParam, lParam, pResult);
+}
+
+BOOL CWnd::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*) {
+    return FALSE;
 }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -339,17 +347,6 @@ BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags) {
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
     return ::SendMessageW(m_hWnd, message, wParam, lParam);
-}
-
-WNDPROC CWnd::DirectProcedureFor(std::initializer_list<UINT> messages) const {
-    if (!m_pfnSuper || m_windowThread != ::GetCurrentThreadId() ||
-        reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(m_hWnd, GWLP_WNDPROC)) != &CWnd::SubclassWndProc) {
-        return nullptr;
-    }
-    for (const UINT message : messages) {
-        if (HasEntryFor(message)) return nullptr;
-    }
-    return m_pfnSuper;
 }
 
 BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) const {

@@ -53,10 +53,13 @@ public:
     // Message handling.
     virtual BOOL PreTranslateMessage(MSG* pMsg);
     // Runs the message map; true when it handled the message. Dialogs and subclassed windows
-    // both come here, so overriding it sees every message of the window but those given
-    // straight to its procedure (DirectProcedureFor: a list's cells filled and read back in a
-    // run), which only an entry of the map keeps coming here.
+    // both come here, so overriding it sees every message of the window. A notification from
+    // a control of this framework goes to the control first (OnChildNotify).
     virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    // A notification this window sent its parent (WM_NOTIFY), offered back to the window
+    // before the parent's map: true when the window answered it itself, with *pResult. A
+    // control that answers for its own contents (a list that keeps its rows) overrides it.
+    virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     // The whole handling of one message of a subclassed window: the map, else the default.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // The window's own processing of a message (its procedure before subclassing).
@@ -116,12 +119,6 @@ public:
     BOOL KillTimer(UINT_PTR nIDEvent);
 
 protected:
-    // The window's own procedure, the one before subclassing, when the messages may be given
-    // straight to it instead of sent: the window is this thread's, no procedure sits above the
-    // framework's, and no entry of this object's maps takes any of them. Null otherwise, and
-    // for a window not subclassed.
-    WNDPROC DirectProcedureFor(std::initializer_list<UINT> messages) const;
-
     // Handlers of the ON_WM_ entries that have a default: each runs Default().
     void OnSize(UINT nType, int cx, int cy);
     void OnDestroy();

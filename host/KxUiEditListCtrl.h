@@ -1,9 +1,12 @@
 #pragma once
+#include <initializer_list>
 #include <memory>
+#include <string>
 
 #include "host/KxUiEditListMessages.h"
 #include "host/ZoUiListCtrl.h"
 
+class EditListRows;
 class InPlaceCellEditor;
 
 // A report list whose cells, in every column, are edited in place.
@@ -26,6 +29,14 @@ class InPlaceCellEditor;
 //
 // The list opens its own editor: its template gives it no LVS_EDITLABELS, which would
 // start the list view's own label editing as well.
+//
+// The list keeps its rows itself (the cells' texts and each row's item data) and shows them
+// as an owner-data list, so that it opens, fills and closes as fast with a hundred thousand
+// rows as with a hundred: its template gives it LVS_OWNERDATA. It answers the list view's
+// item messages (insert, delete, get and set a cell's text or a row's data) from those rows,
+// so the list's own interface, a hook, and another process that reads the list all see the
+// rows as in any list; the list view keeps the selection and focus states. A page that fills
+// or reads many rows uses the plain calls below instead, which send no message a row.
 class KXUI_API CKxUiEditListCtrl : public CZoUiListCtrl {
     DECLARE_DYNAMIC(CKxUiEditListCtrl)
     DECLARE_MESSAGE_MAP()
@@ -42,7 +53,41 @@ public:
     // The editor's edit control while an edit is in progress, else null.
     HWND GetCellEditor() const;
 
+    // The rows as the list keeps them.
+    int GetRowCount() const;
+    // The cell's text: the empty text for no such cell.
+    const std::wstring& GetCellText(int row, int column) const;
+    LPARAM GetRowData(int row) const;
+    BOOL SetRowData(int row, LPARAM data);
+    // Appends rows at the end without a message each; the list view learns of them once,
+    // when the batch ends.
+    class KXUI_API RowBatch {
+    public:
+        explicit RowBatch(CKxUiEditListCtrl& list) : m_list(list) {}
+        ~RowBatch();
+        RowBatch(const RowBatch&) = delete;
+        RowBatch& operator=(const RowBatch&) = delete;
+
+        // The texts of the row's first cells and its data.
+        void Add(std::initializer_list<const wchar_t*> cells, LPARAM data);
+
+    private:
+        CKxUiEditListCtrl& m_list;
+    };
+    // Deletes the selected rows in one pass, whatever their number and wherever the view
+    // is scrolled, and leaves no row selected or focused.
+    void DeleteSelectedRows();
+
 protected:
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    // The list view's item messages, answered from the rows.
+    LRESULT OnInsertItem(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDeleteItem(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDeleteAllItems(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetItem(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetItem(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetItemText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetItemText(WPARAM wParam, LPARAM lParam);
     void OnLButtonDown(UINT nFlags, POINT point);
     void OnLButtonDblClk(UINT nFlags, POINT point);
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
@@ -53,5 +98,11 @@ protected:
     void OnListGoing(WPARAM wParam, LPARAM lParam);
 
 private:
+    // Tells the list view how many rows there are, keeping its view and the states it has.
+    void ShowRowCount();
+    // The states of the rows from `row` on move one down, for a row inserted there.
+    void MoveStatesDown(int row);
+
+    std::unique_ptr<EditListRows> m_rows;
     std::unique_ptr<InPlaceCellEditor> m_editor;
 };

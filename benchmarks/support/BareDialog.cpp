@@ -41,8 +41,9 @@ BareDialog::BareDialog(HMODULE resources, const std::vector<CustomRow>& rows, Ba
     }
     TabCtrl_SetCurSel(tab, kCustomPage);
     m_list = ::GetDlgItem(customPage, IDC_CUSTOM_LIST);
-    if (list == BareList::kOwnerData) {
-        makeOwnerDataList(customPage);
+    const bool ownerData = list == BareList::kOwnerData;
+    if (((::GetWindowLongPtrW(m_list, GWL_STYLE) & LVS_OWNERDATA) != 0) != ownerData) {
+        remakeList(customPage, ownerData);
     }
     fill(resources, list);
     ::ShowWindow(customPage, SW_SHOW);
@@ -69,13 +70,14 @@ HWND BareDialog::makeDialog(HMODULE resources, UINT templateId, HWND parent) {
     return window;
 }
 
-// A list is owner-data only from its creation: the template's list gives way to one made
-// in its place with the same styles, position and number.
-void BareDialog::makeOwnerDataList(HWND page) {
+// A list is owner-data or not from its creation: the template's list gives way to one made
+// in its place with the same position, number and styles but that one.
+void BareDialog::remakeList(HWND page, bool ownerData) {
     RECT place{};
     ::GetWindowRect(m_list, &place);
     ::MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&place), 2);
-    const auto style = static_cast<DWORD>(::GetWindowLongPtrW(m_list, GWL_STYLE)) | LVS_OWNERDATA;
+    const auto style = (static_cast<DWORD>(::GetWindowLongPtrW(m_list, GWL_STYLE)) & ~DWORD{LVS_OWNERDATA}) |
+                       (ownerData ? LVS_OWNERDATA : 0);
     const auto extended = static_cast<DWORD>(::GetWindowLongPtrW(m_list, GWL_EXSTYLE));
     const HFONT font = reinterpret_cast<HFONT>(::SendMessageW(m_list, WM_GETFONT, 0, 0));
     ::DestroyWindow(m_list);

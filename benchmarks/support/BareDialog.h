@@ -28,7 +28,7 @@ public:
 private:
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     HWND makeDialog(HMODULE resources, UINT templateId, HWND parent);
-    void makeOwnerDataList(HWND page);
+    void remakeList(HWND page, bool ownerData);
     void fill(HMODULE resources, BareList list);
 
     const std::vector<CustomRow>& m_rows;

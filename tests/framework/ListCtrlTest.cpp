@@ -9,7 +9,6 @@
 #include "framework/RedrawGuard.h"
 #include "framework/WindowText.h"
 #include "tests/framework/FrameworkTestIds.h"
-#include "tests/support/SentMessages.h"
 
 namespace {
 
@@ -29,50 +28,34 @@ BEGIN_MESSAGE_MAP(RedrawRecordingList, CListCtrl)
     ON_MESSAGE(WM_SETREDRAW, OnSetRedraw)
 END_MESSAGE_MAP()
 
-// A list whose own map takes one of the cell messages.
-class SetTextWatchingList : public CListCtrl {
+// A list that answers its own insert notifications and leaves the rest to its parent.
+class SelfAnsweringList : public CListCtrl {
 public:
-    int setTexts = 0;
-    LRESULT OnSetItemText(WPARAM, LPARAM) {
-        ++setTexts;
-        return Default();
+    std::vector<UINT> answered;
+    BOOL OnChildNotify(UINT message, WPARAM, LPARAM lParam, LRESULT* pResult) override {
+        const UINT code = reinterpret_cast<const NMHDR*>(lParam)->code;
+        if (message != WM_NOTIFY || code != LVN_INSERTITEM) return FALSE;
+        answered.push_back(code);
+        *pResult = 0;
+        return TRUE;
+    }
+};
+
+// A parent whose map would take both notifications.
+class HearingDialog : public CDialog {
+public:
+    std::vector<UINT> heard;
+    void OnListNotify(NMHDR* header, LRESULT* pResult) {
+        heard.push_back(header->code);
+        *pResult = 0;
     }
     DECLARE_MESSAGE_MAP()
 };
 
-BEGIN_MESSAGE_MAP(SetTextWatchingList, CListCtrl)
-    ON_MESSAGE(LVM_SETITEMTEXTW, OnSetItemText)
+BEGIN_MESSAGE_MAP(HearingDialog, CDialog)
+    ON_NOTIFY(LVN_INSERTITEM, IDC_FW_LIST, OnListNotify)
+    ON_NOTIFY(LVN_DELETEITEM, IDC_FW_LIST, OnListNotify)
 END_MESSAGE_MAP()
-
-bool IsCellMessage(UINT message) {
-    return message == LVM_INSERTITEMW || message == LVM_SETITEMTEXTW || message == LVM_GETITEMTEXTW ||
-           message == LVM_SETITEMW || message == LVM_GETITEMW;
-}
-
-// Counts the cell messages sent to a window as messages, seen by a hook of the thread.
-class CellMessageCount {
-public:
-    explicit CellMessageCount(HWND window)
-        : m_watch([this, window](const CWPSTRUCT& sent) {
-              if (sent.hwnd == window && IsCellMessage(sent.message)) ++count;
-          }) {}
-    int count = 0;
-
-private:
-    kxtest::SentMessages m_watch;
-};
-
-// Fills two rows of two cells and the data of one and reads them back: two inserts, two
-// texts set, the data set, four texts and the data read.
-std::vector<std::wstring> FillAndReadBack(CListCtrl& list) {
-    list.InsertItem(0, L"a");
-    list.InsertItem(LVIF_TEXT, 1, L"b", 0, 0, 0, 0);
-    list.SetItemText(0, 1, L"1");
-    list.SetItemText(1, 1, L"2");
-    list.SetItemData(1, 7);
-    return {list.GetItemText(0, 0), list.GetItemText(0, 1), list.GetItemText(1, 0), list.GetItemText(1, 1),
-            std::to_wstring(list.GetItemData(1))};
-}
 
 class ListWindow : public testing::Test {
 protected:
@@ -168,61 +151,17 @@ TEST_F(ListWindow, CellRectangleOfColumnZeroEndsWhereColumnOneStarts) {
     EXPECT_EQ(list.GetColumnCount(), 2);
 }
 
-TEST_F(ListWindow, DirectCellsReachTheListUnseenByTheThreadsHooksInNestedRuns) {
-    const CellMessageCount seen(list.m_hWnd);
-    {
-        const CListCtrl::DirectCells outer(list);
-        {
-            const CListCtrl::DirectCells inner(list);
-            EXPECT_THAT(FillAndReadBack(list), ElementsAre(L"a", L"1", L"b", L"2", L"7"));
-        }
-        EXPECT_EQ(list.GetItemText(1, 1), L"2");
-        EXPECT_EQ(seen.count, 0);
-    }
-    EXPECT_EQ(list.GetItemText(1, 1), L"2");
-    EXPECT_EQ(seen.count, 1);
-}
-
-TEST(DirectCells, AreSentWhereSomethingOnTheWayWouldSeeThem) {
-    // A procedure put above the framework's, forwarding all it gets.
-    static WNDPROC s_framework = nullptr;
-    static int s_forwarded = 0;
-    const WNDPROC above = [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-        if (IsCellMessage(message)) ++s_forwarded;
-        return ::CallWindowProcW(s_framework, window, message, wParam, lParam);
-    };
-    struct Case {
-        const char* what;
-        bool subclassedAbove;
-    };
-    for (const Case& c :
-         {Case{"a map entry for one of the messages", false}, Case{"a procedure above the framework's", true}}) {
-        SCOPED_TRACE(c.what);
-        CDialog dialog;
-        ASSERT_TRUE(dialog.Create(IDD_FW_LIST));
-        SetTextWatchingList watching;
-        CListCtrl plain;
-        CListCtrl& list = c.subclassedAbove ? plain : static_cast<CListCtrl&>(watching);
-        ASSERT_TRUE(list.SubclassDlgItem(IDC_FW_LIST, &dialog));
-        list.InsertColumn(0, L"Name", LVCFMT_LEFT, 100);
-        list.InsertColumn(1, L"Value", LVCFMT_LEFT, 100, 1);
-        s_forwarded = 0;
-        if (c.subclassedAbove) {
-            s_framework = reinterpret_cast<WNDPROC>(
-                ::SetWindowLongPtrW(list.m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(above)));
-        }
-        const CellMessageCount seen(list.m_hWnd);
-        {
-            const CListCtrl::DirectCells run(list);
-            EXPECT_THAT(FillAndReadBack(list), ElementsAre(L"a", L"1", L"b", L"2", L"7"));
-        }
-        // Every one of the ten cell messages is sent.
-        EXPECT_EQ(seen.count, 10);
-        EXPECT_EQ(watching.setTexts, c.subclassedAbove ? 0 : 2);
-        EXPECT_EQ(s_forwarded, c.subclassedAbove ? 10 : 0);
-        if (c.subclassedAbove) ::SetWindowLongPtrW(list.m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(s_framework));
-        dialog.DestroyWindow();
-    }
+TEST(ChildNotify, AControlAnswersItsOwnNotificationsBeforeItsParentHearsThem) {
+    HearingDialog dialog;
+    ASSERT_TRUE(dialog.Create(IDD_FW_LIST));
+    SelfAnsweringList list;
+    ASSERT_TRUE(list.SubclassDlgItem(IDC_FW_LIST, &dialog));
+    list.InsertColumn(0, L"Name", LVCFMT_LEFT, 100);
+    list.InsertItem(0, L"a");
+    list.DeleteItem(0);
+    EXPECT_THAT(list.answered, ElementsAre(static_cast<UINT>(LVN_INSERTITEM)));
+    EXPECT_THAT(dialog.heard, ElementsAre(static_cast<UINT>(LVN_DELETEITEM))) << "what the list leaves";
+    dialog.DestroyWindow();
 }
 
 }  // namespace
