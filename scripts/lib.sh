@@ -7,7 +7,7 @@ KX_BUILD=$KX_ROOT/build
 # fonts-wine: Wine's own faces (Tahoma, the caption buttons' symbols); without it every text
 # falls back to a substitute face and the title bar shows letters for its buttons.
 # fonts-wqy-microhei: one compact face with the Chinese, Japanese and Korean characters that
-# Tahoma lacks, linked from it in the prefix (kx_wine_prefix).
+# Tahoma lacks, linked to it in the prefix (kx_wine_prefix).
 KX_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix wine64 fonts-wine fonts-wqy-microhei xvfb xdotool x11-utils
              googletest nlohmann-json3-dev imagemagick clang-format unicode-data python3)
 
@@ -65,13 +65,15 @@ kx_wine_prefix() {
   # them: without the copy, text falls back to a substitute face and the caption buttons
   # show letters instead of their symbols.
   cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
-  # Tahoma has no Chinese, Japanese or Korean characters: without a link to a face that has
-  # them, such texts show as boxes. The dialogs' MS Shell Dlg is Tahoma by substitution, and
-  # the main window and the task dialogs take the system's message font, Tahoma too, so one
-  # link serves them all. Wine finds the system's fonts itself; the entry must name the file
-  # as it is, or Wine ignores it.
-  "$KX_WINE" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v Tahoma \
-    /t REG_MULTI_SZ /d 'wqy-microhei.ttc,WenQuanYi Micro Hei' /f >/dev/null 2>&1
+  # Tahoma has no Chinese, Japanese or Korean characters. Wine's FontLink SystemLink links
+  # it to faces that have them, MS UI Gothic first; here that name stands for WenQuanYi Micro
+  # Hei, which Wine finds among the system's fonts. The dialogs' MS Shell Dlg is Tahoma by
+  # substitution, and the main window and the task dialogs take the system's message font,
+  # Tahoma too, so the one link serves them all. A SystemLink value of our own for Tahoma
+  # would not last: Wine writes its own list there again whenever the code pages change, as
+  # a program run for a German user changes them.
+  "$KX_WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'MS UI Gothic' /t REG_SZ \
+    /d 'WenQuanYi Micro Hei' /f >/dev/null 2>&1
   # Without a window manager every closed top-level window would cost a 2 s wait, and a
   # crash must fail a test, not open a dialog and hang it.
   "$KX_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
