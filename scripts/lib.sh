@@ -6,8 +6,10 @@ KX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 KX_BUILD=$KX_ROOT/build
 # fonts-wine: Wine's own faces (Tahoma, the caption buttons' symbols); without it every text
 # falls back to a substitute face and the title bar shows letters for its buttons.
-KX_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix wine64 fonts-wine xvfb xdotool x11-utils googletest
-             nlohmann-json3-dev imagemagick clang-format unicode-data python3)
+# fonts-wqy-microhei: one compact face with the Chinese, Japanese and Korean characters that
+# Tahoma lacks, linked to it in the prefix (kx_wine_prefix).
+KX_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix wine64 fonts-wine fonts-wqy-microhei xvfb xdotool x11-utils
+             googletest nlohmann-json3-dev imagemagick clang-format unicode-data python3)
 
 export WINEPREFIX=$KX_BUILD/wineprefix
 export WINEARCH=win64
@@ -53,7 +55,7 @@ kx_build() {
 # The prefix is made once, before any Wine program runs: parallel first use races. The
 # stamp names the settings below, so a prefix made with older ones is made again.
 kx_wine_prefix() {
-  local stamp=$WINEPREFIX/.kx-ready-3
+  local stamp=$WINEPREFIX/.kx-ready-4
   [ -f "$stamp" ] && return 0
   rm -rf "$WINEPREFIX"
   mkdir -p "$WINEPREFIX"
@@ -63,6 +65,15 @@ kx_wine_prefix() {
   # them: without the copy, text falls back to a substitute face and the caption buttons
   # show letters instead of their symbols.
   cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+  # Tahoma has no Chinese, Japanese or Korean characters. Wine's FontLink SystemLink links
+  # it to faces that have them, MS UI Gothic first; here that name stands for WenQuanYi Micro
+  # Hei, which Wine finds among the system's fonts. The dialogs' MS Shell Dlg is Tahoma by
+  # substitution, and the main window and the task dialogs take the system's message font,
+  # Tahoma too, so the one link serves them all. A SystemLink value of our own for Tahoma
+  # would not last: Wine writes its own list there again whenever the code pages change, as
+  # a program run for a German user changes them.
+  "$KX_WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'MS UI Gothic' /t REG_SZ \
+    /d 'WenQuanYi Micro Hei' /f >/dev/null 2>&1
   # Without a window manager every closed top-level window would cost a 2 s wait, and a
   # crash must fail a test, not open a dialog and hang it.
   "$KX_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
