@@ -207,7 +207,8 @@ void MainWindow::waitForLine() {
             return;
         }
         if (got == 0) {
-            // The application is quitting: the prompt is cancelled and the outer loop is told.
+            // The application is quitting (the window closed, say): the prompt is cancelled
+            // and the outer loop is told.
             ::PostQuitMessage(static_cast<int>(msg.wParam));
             return;
         }
@@ -342,9 +343,6 @@ LRESULT MainWindow::OnDpiChanged(WPARAM, LPARAM lParam) {
 }
 
 void MainWindow::OnDestroy() {
-    if (m_reading == Reading::waiting) {
-        m_reading = Reading::cancelled;
-    }
     m_history = m_prompt = m_commandLine = nullptr;
     PostQuitMessage(0);
 }

@@ -1,6 +1,7 @@
 // A module command's prompts in korvex.exe --script: answered by the words after its name and
 // by the script's following lines, and what the output shows of each answer, of the command's
 // own lines and of its failure, which stops the run with status 1.
+#include <windows.h>
 #include <gmock/gmock.h>
 #include <string>
 #include <vector>
@@ -81,6 +82,7 @@ TEST_F(PromptScriptTest, AnswersComeFromTheCommandsWordsThenFromTheFollowingLine
     const std::string load = "APPLOAD \"" + korvex::toUtf8(kxtest::programFolder()) + "e2e_prompt_module.dll\"\n";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        ::DeleteFileW(m_folder.file(L"ran-on.dwg").c_str());
         const kxtest::ProgramRun run = runScript(load + c.script);
         EXPECT_EQ(run.exitCode, c.status) << run.output;
         EXPECT_EQ(linesFrom(run.output, "Command: " + c.script.substr(0, 9)), c.shown) << run.output;
