@@ -15,7 +15,7 @@ struct CrtFreeDeleter {
     void operator()(wchar_t* text) const { std::free(text); }
 };
 
-// getLastSavedBy and RTSTR values.
+// getLastSavedBy, RTSTR values and the answers of kxedGetString.
 using KorxText = std::unique_ptr<wchar_t, KorxFreeDeleter>;
 // Every other text of the host.
 using CrtText = std::unique_ptr<wchar_t, CrtFreeDeleter>;

@@ -1,6 +1,7 @@
 #include "korvex/app/CommandLine.h"
 
 #include <cwctype>
+#include "korvex/app/CommandWords.h"
 #include "korvex/core/CommandStack.h"
 #include "korvex/core/Documents.h"
 
@@ -33,33 +34,33 @@ std::wstring upper(std::wstring text) {
 }  // namespace
 
 ParsedCommand parseCommand(const std::wstring& line) {
-    ParsedCommand parsed;
     const std::wstring text = trimmed(line);
     std::size_t nameEnd = 0;
     while (nameEnd < text.size() && !isBlank(text[nameEnd])) {
         ++nameEnd;
     }
-    parsed.name = text.substr(0, nameEnd);
-    const std::wstring rest = trimmed(text.substr(nameEnd));
-    if (rest.empty()) {
-        return parsed;
-    }
-    if (rest.front() != L'"') {
-        parsed.argument = rest;
-        return parsed;
-    }
-    const std::size_t close = rest.find(L'"', 1);
-    if (close == std::wstring::npos) {
-        parsed.error = L"the quoted argument has no closing quote";
-    } else if (close + 1 != rest.size()) {
-        parsed.error = L"there is more after the quoted argument";
-    } else {
-        parsed.argument = rest.substr(1, close - 1);
-    }
-    return parsed;
+    return {text.substr(0, nameEnd), trimmed(text.substr(nameEnd))};
 }
 
-CommandLine::CommandLine(Console& console) : m_console(console) {
+std::optional<std::wstring> hostArgument(const std::wstring& rest, std::wstring& error) {
+    if (rest.empty()) {
+        return std::nullopt;
+    }
+    if (rest.front() != L'"') {
+        return rest;
+    }
+    const Words quoted = splitWords(rest);
+    if (!quoted.error.empty()) {
+        error = quoted.error;
+    } else if (quoted.words.size() != 1) {
+        error = L"there is more after the quoted argument";
+    } else {
+        return quoted.words.front();
+    }
+    return std::nullopt;
+}
+
+CommandLine::CommandLine(Console& console) : m_console(console), m_prompts(console) {
     using Member = CommandResult (CommandLine::*)(const std::optional<std::wstring>&);
     const auto own = [this](Member member) {
         return [this, member](const std::optional<std::wstring>& argument) { return (this->*member)(argument); };
@@ -84,31 +85,45 @@ void CommandLine::add(const std::wstring& name, std::wstring argument, std::wstr
                                std::move(argument), std::move(summary)};
 }
 
+void CommandLine::answerFrom(AnswerSource source) {
+    m_prompts.answerFrom(std::move(source));
+}
+
 CommandResult CommandLine::execute(const std::wstring& line) {
     const ParsedCommand parsed = parseCommand(line);
     if (parsed.name.empty()) {
         return CommandResult::done;
     }
     m_console.line(L"Command: " + trimmed(line));
-    if (!parsed.error.empty()) {
-        return fail(L"Cannot read the command: " + parsed.error + L".");
-    }
     const auto found = m_commands.find(upper(parsed.name));
     if (found == m_commands.end()) {
-        if (!parsed.argument && CommandStack::instance().run(parsed.name)) {
-            return CommandResult::done;
-        }
-        return fail(L"Unknown command \"" + parsed.name + L"\".");
+        return runModuleCommand(parsed);
+    }
+    std::wstring error;
+    const std::optional<std::wstring> argument = hostArgument(parsed.rest, error);
+    if (!error.empty()) {
+        return fail(L"Cannot read the command: " + error + L".");
     }
     const Command& command = found->second;
     const bool takesArgument = !command.argument.empty();
-    if (takesArgument && (!parsed.argument || parsed.argument->empty())) {
+    if (takesArgument && (!argument || argument->empty())) {
         return fail(found->first + L" needs " + command.argument + L".");
     }
-    if (!takesArgument && parsed.argument) {
+    if (!takesArgument && argument) {
         return fail(found->first + L" takes no argument.");
     }
-    return command.run(parsed.argument);
+    return command.run(argument);
+}
+
+CommandResult CommandLine::runModuleCommand(const ParsedCommand& parsed) {
+    if (CommandStack::instance().find(parsed.name) == nullptr) {
+        return fail(L"Unknown command \"" + parsed.name + L"\".");
+    }
+    const Words words = splitWords(parsed.rest);
+    if (!words.error.empty()) {
+        return fail(L"Cannot read the command: " + words.error + L".");
+    }
+    return m_prompts.run(parsed.name, words.words) ? CommandResult::done : CommandResult::failed;
 }
 
 CommandResult CommandLine::fail(const std::wstring& message) {

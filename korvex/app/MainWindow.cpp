@@ -1,5 +1,7 @@
 #include "korvex/app/MainWindow.h"
 
+#include <algorithm>
+#include "framework/WinThread.h"
 #include "framework/WindowText.h"
 #include "korvex/app/AppResources.h"
 #include "korvex/core/Documents.h"
@@ -53,13 +55,13 @@ struct FontMetrics {
     int promptWidth;
 };
 
-FontMetrics measure(HWND window, HFONT font) {
+FontMetrics measure(HWND window, HFONT font, const std::wstring& promptText) {
     const HDC dc = GetDC(window);
     const HGDIOBJ previous = SelectObject(dc, font);
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     SIZE prompt{};
-    GetTextExtentPoint32W(dc, kPromptText, static_cast<int>(std::size(kPromptText) - 1), &prompt);
+    GetTextExtentPoint32W(dc, promptText.c_str(), static_cast<int>(promptText.size()), &prompt);
     SelectObject(dc, previous);
     ReleaseDC(window, dc);
     return {static_cast<int>(metrics.tmHeight), static_cast<int>(metrics.tmAveCharWidth), static_cast<int>(prompt.cx)};
@@ -91,7 +93,7 @@ BOOL MainWindow::Create() {
     m_history = createChild(m_hWnd, L"Edit", L"",
                             WS_VSCROLL | WS_TABSTOP | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | ES_NOHIDESEL,
                             WS_EX_CLIENTEDGE, kHistoryId);
-    m_prompt = createChild(m_hWnd, L"Static", kPromptText, SS_CENTERIMAGE | SS_NOPREFIX, 0, kPromptId);
+    m_prompt = createChild(m_hWnd, L"Static", kPromptText, SS_CENTERIMAGE | SS_NOPREFIX | SS_ENDELLIPSIS, 0, kPromptId);
     m_commandLine = createChild(m_hWnd, L"Edit", L"", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, kCommandLineId);
     if (m_history == nullptr || m_prompt == nullptr || m_commandLine == nullptr) {
         DestroyWindow();
@@ -140,11 +142,20 @@ BOOL MainWindow::PreTranslateMessage(MSG* pMsg) {
     if (pMsg->message == WM_KEYDOWN && pMsg->hwnd == m_commandLine) {
         switch (pMsg->wParam) {
             case VK_RETURN:
-                runTypedCommand();
+                if (m_reading == Reading::waiting) {
+                    m_answer = AfxGetWindowText(m_commandLine);
+                    ::SetWindowTextW(m_commandLine, L"");
+                    m_reading = Reading::answered;
+                } else {
+                    runTypedCommand();
+                }
                 return TRUE;
             case VK_ESCAPE:
                 ::SetWindowTextW(m_commandLine, L"");
                 m_recalled = m_typed.size();
+                if (m_reading == Reading::waiting) {
+                    m_reading = Reading::cancelled;
+                }
                 return TRUE;
             case VK_UP:
                 recall(-1);
@@ -167,6 +178,52 @@ void MainWindow::runTypedCommand() {
     }
     m_recalled = m_typed.size();
     run(line);
+}
+
+std::optional<std::wstring> MainWindow::readLine(const std::wstring& prompt) {
+    if (m_commandLine == nullptr || m_reading != Reading::no) {
+        return std::nullopt;
+    }
+    m_reading = Reading::waiting;
+    ::SetWindowTextW(m_commandLine, L"");
+    showPrompt(prompt);
+    waitForLine();
+    const bool answered = m_reading == Reading::answered;
+    m_reading = Reading::no;
+    if (m_commandLine != nullptr) {
+        showPrompt(kPromptText);
+    }
+    return answered ? std::optional<std::wstring>(std::move(m_answer)) : std::nullopt;
+}
+
+// The loop of the application, nested: the window and any other of the thread stay
+// responsive. It leaves the temporary window objects alone, unlike the application's loop when
+// idle: the command that waits may hold one.
+void MainWindow::waitForLine() {
+    MSG msg;
+    while (m_reading == Reading::waiting) {
+        const BOOL got = ::GetMessageW(&msg, nullptr, 0, 0);
+        if (got == -1) {
+            return;
+        }
+        if (got == 0) {
+            // The application is quitting (the window closed, say): the prompt is cancelled
+            // and the outer loop is told.
+            ::PostQuitMessage(static_cast<int>(msg.wParam));
+            return;
+        }
+        if (!AfxGetThread()->PreTranslateMessage(&msg)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+    }
+}
+
+void MainWindow::showPrompt(const std::wstring& prompt) {
+    ::SetWindowTextW(m_prompt, prompt.c_str());
+    RECT client;
+    GetClientRect(&client);
+    layOut(client.right, client.bottom);
 }
 
 void MainWindow::runSoon(std::wstring line) {
@@ -226,11 +283,12 @@ void MainWindow::applyFont() {
 
 void MainWindow::layOut(int width, int height) {
     const HFONT font = reinterpret_cast<HFONT>(::SendMessageW(m_prompt, WM_GETFONT, 0, 0));
-    const FontMetrics metrics = measure(m_hWnd, font);
+    const FontMetrics metrics = measure(m_hWnd, font, AfxGetWindowText(m_prompt));
     const int margin = metrics.averageWidth;
     // An edit line: the text, its frame and some air, as the dialog manager sizes one.
     const int lineHeight = metrics.height + metrics.height / 2 + 2 * GetSystemMetrics(SM_CYEDGE);
-    const int promptWidth = metrics.promptWidth + metrics.averageWidth;
+    // A long prompt leaves half the line for typing.
+    const int promptWidth = std::min(metrics.promptWidth + metrics.averageWidth, (width - 2 * margin) / 2);
     const int commandTop = height - margin - lineHeight;
     // Moved together, and each repainted whole: copying a control's old pixels to its new
     // place would show whatever covered that place meanwhile.

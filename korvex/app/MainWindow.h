@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -13,6 +14,8 @@ namespace korvex::app {
 
 // The host's main window: the history of commands and their results above, the command line
 // below. Enter runs the typed command, Escape clears it; Up and Down bring back earlier ones.
+// While a command waits for an answer, the label before the command line shows its prompt,
+// and Enter gives the typed line to the command.
 // It is the framework's main window, so message boxes and task dialogs of the host and its
 // modules belong to it. The window closes when the user closes it or a command asks it to.
 // Its layout follows the metrics of its font at the window's DPI.
@@ -35,6 +38,9 @@ public:
     // Runs line as if it had been typed, once the messages already posted are handled: a
     // command given at start runs in the shown window, its dialogs owned by it.
     void runSoon(std::wstring line);
+    // Shows prompt before the command line and waits for the user's line, the window working as
+    // ever meanwhile: Enter gives the line; Escape, or the window closing, gives none.
+    std::optional<std::wstring> readLine(const std::wstring& prompt);
     // The command line control, where typing goes.
     HWND commandLine() const { return m_commandLine; }
     // The history control and the label before the command line.
@@ -57,7 +63,12 @@ private:
     };
     using Font = std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter>;
 
+    enum class Reading { no, waiting, answered, cancelled };
+
     void runTypedCommand();
+    // Handles the thread's messages until the line is given or cancelled.
+    void waitForLine();
+    void showPrompt(const std::wstring& prompt);
     void run(const std::wstring& line);
     void recall(int step);
     // Makes the font for the window's DPI and gives it to the controls.
@@ -74,6 +85,8 @@ private:
     std::vector<std::wstring> m_typed;  // commands entered, oldest first
     std::size_t m_recalled = 0;         // position in m_typed while recalling
     std::vector<std::wstring> m_soon;   // lines for runSoon, oldest first
+    Reading m_reading = Reading::no;    // of readLine
+    std::wstring m_answer;              // the line given, once answered
 };
 
 }  // namespace korvex::app

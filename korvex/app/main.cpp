@@ -4,8 +4,9 @@
 // its own folder and opens the drawing if one is named (with --script, a drawing that cannot
 // be opened ends the run with exit status 1). With --script it runs the commands of
 // the file until QUIT, the end of the file, or a failed command (exit status 1), its main
-// window hidden; without, it shows its main window, where the user types commands until QUIT
-// or the window is closed; --command runs LINE there first, as if the user had typed it as
+// window hidden, the script's lines answering the prompts of module commands; without, it
+// shows its main window, where the user types commands and answers until QUIT or the window
+// is closed; --command runs LINE there first, as if the user had typed it as
 // the window opened (so DWGPROPS greets the user with its dialog). Results and errors go to the window's history and to
 // standard output. --settings-root keeps the remembered dialog settings under KEY of HKEY_CURRENT_USER instead of the
 // host's own key, so that a test run or a second installation keeps its own. Exit status 2: the command line (the
@@ -110,6 +111,7 @@ int runSession(const Arguments& arguments, korvex::app::Console& console, korvex
         window.refreshTitle();
     }
     if (!arguments.script) {
+        commands.answerFrom({[&window](const std::wstring& prompt) { return window.readLine(prompt); }, L"Cancelled."});
         window.ShowWindow(SW_SHOWNORMAL);
         window.UpdateWindow();
         ::SetFocus(window.commandLine());
@@ -125,8 +127,11 @@ int runSession(const Arguments& arguments, korvex::app::Console& console, korvex
         return 2;
     }
     korvex::app::ScriptLines script(std::move(*lines));
+    commands.answerFrom({[&script](const std::wstring&) { return script.next(); },
+                         L"Error: The script has no more lines to answer the prompt."});
     korvex::app::ScriptDialogs dialogs(script, console);
     const int status = korvex::app::runCommands(commands, console, script, [&] { return dialogs.takeFailure(); });
+    commands.answerFrom({});
     window.refreshTitle();
     return status;
 }

@@ -1,5 +1,6 @@
 #include "korvex/core/CommandStack.h"
 
+#include "korvex/core/CommandPrompt.h"
 #include "korvex/core/Editor.h"
 #include "korvex/core/HostJournal.h"
 #include "korvex/core/SeamState.h"
@@ -72,7 +73,10 @@ bool CommandStack::run(const std::wstring& name) {
     const std::wstring globalName = found->globalName;
     const KxRxFunctionPtr function = found->function;
     Editor::instance().notify([&](KxEditorReactor& r) { r.commandWillStart(globalName.c_str()); });
-    function();
+    {
+        const prompts::RunningCommand running;
+        function();
+    }
     Editor::instance().notify([&](KxEditorReactor& r) { r.commandEnded(globalName.c_str()); });
     return true;
 }

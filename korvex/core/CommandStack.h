@@ -29,7 +29,8 @@ public:
     // The command with this global or local name, or null.
     const Command* find(const std::wstring& name) const;
     // Runs the command by its global or local name, telling the editor's reactors before and
-    // after; false when there is no such command.
+    // after; false when there is no such command. Meanwhile the command talks to the command
+    // line from this thread (CommandPrompt.h).
     bool run(const std::wstring& name);
     const std::vector<Command>& commands() const;
 

@@ -37,7 +37,8 @@ KXCORE_API void placeForeignObject(const std::wstring& key, Stranger stranger = 
 KXCORE_API void removeObject(const std::wstring& key);
 
 // Host calls that a test can make fail. Refused, each answers as it does in trouble and
-// changes nothing; out of memory, each throws std::bad_alloc before it changes anything.
+// changes nothing; out of memory, each throws std::bad_alloc before it changes anything (the
+// command-line calls, which promise a status, answer RTERROR then too).
 enum class Call {
     sysRegistry,          // kxrxSysRegistry: no registry
     registerService,      // kxrxRegisterService: null
@@ -56,6 +57,9 @@ enum class Call {
     getCustomInfo,        // its getCustomSummaryInfo: eNotApplicable, empty texts handed out
     getHyperlinkBase,     // a drawing's getHyperlinkBase: eNotApplicable, an empty text handed out
     setHyperlinkBase,     // a drawing's setHyperlinkBase: eNotApplicable, the hyperlink base kept
+    getString,            // kxedGetString: RTERROR, nothing asked and nothing handed out
+    print,                // kxedPrint: RTERROR, nothing written
+    failCommand,          // kxedFail: RTERROR, nothing written, the command not failed
 };
 enum class CallFailure { none, refuse, outOfMemory };
 KXCORE_API void failCall(Call call, CallFailure failure = CallFailure::refuse);

@@ -55,6 +55,13 @@ TEST_F(ScriptTest, NewSaveAsCloseAndQuitEndsTheScript) {
     EXPECT_THAT(run.output, HasSubstr("Closed first plan.dwg."));
 }
 
+// A host command takes the rest of its line as it is: a path with spaces needs no quotes.
+TEST_F(ScriptTest, AHostCommandsArgumentIsTheRestOfItsLine) {
+    const kxtest::ProgramRun run = runScript("NEW\nSAVEAS   second  plan.dwg  \n");
+    EXPECT_EQ(run.exitCode, 0u) << run.output;
+    EXPECT_TRUE(kxtest::fileExists(m_folder.file(L"second  plan.dwg")));
+}
+
 TEST_F(ScriptTest, AFailedCommandIsReportedAndEndsTheRunWithStatusOne) {
     kxtest::writeBytes(m_folder.file(L"broken.dwg"), "{\"format\": \"korvex-drawing\", \"version\": 1, \"title\": ");
     const struct {
@@ -68,7 +75,9 @@ TEST_F(ScriptTest, AFailedCommandIsReportedAndEndsTheRunWithStatusOne) {
         {"SAVE\n", "Error: No drawing is open."},
         {"NEW\nSAVE\n", "has no file yet: save it with SAVEAS and a file name."},
         {"NEW now\n", "Error: NEW takes no argument."},
-        {"SAVEAS \"unclosed.dwg\n", "Error: Cannot read the command: the quoted argument has no closing quote."},
+        {"SAVEAS \"unclosed.dwg\n", "Error: Cannot read the command: a quoted word has no closing quote."},
+        {"NEW\nSAVEAS \"quoted.dwg\" more\n",
+         "Error: Cannot read the command: there is more after the quoted argument."},
         {"NEW\nSAVEAS \"no such folder\\x.dwg\"\n", "Error: Cannot save to \""},
     };
     for (const auto& c : cases) {

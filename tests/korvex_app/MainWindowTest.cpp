@@ -1,9 +1,11 @@
 // The host's main window with real controls: its texts fit their controls at the display's
 // DPI, the label before the command line is painted after the window grows, Escape clears
-// the command line, the history keeps its latest line in view and stays quick and bounded
-// with long lines.
+// the command line, a command's prompt waits for the typed line, the history keeps its latest
+// line in view and stays quick and bounded with long lines.
 #include <windows.h>
 #include <gmock/gmock.h>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 #include "framework/PreTranslate.h"
@@ -153,6 +155,77 @@ TEST_F(MainWindowTest, EscapeClearsTheCommandLineAndRecallStartsAgainFromTheLate
     kxtest::PostKey(line, VK_UP);
     runPending();
     EXPECT_EQ(AfxGetWindowText(line), L"OPEN plan.dwg");
+}
+
+// What a test does once the window waits at a prompt: a timer of the thread's, which only the
+// wait's own loop can see to.
+struct AtThePrompt {
+    std::function<void()> act;
+    bool reached = false;
+};
+AtThePrompt* g_atThePrompt = nullptr;
+
+void CALLBACK actAtThePrompt(HWND, UINT, UINT_PTR timer, DWORD) {
+    ::KillTimer(nullptr, timer);
+    g_atThePrompt->reached = true;
+    g_atThePrompt->act();
+}
+
+TEST_F(MainWindowTest, AtAPromptEnterGivesTheTypedLineAndEscapeOrClosingTheWindowGivesNone) {
+    const std::wstring prompt = L"Name of the custom property to change:";
+    const HWND window = m_window.m_hWnd;
+    const HWND line = m_window.commandLine();
+    const HWND label = m_window.prompt();
+    const struct {
+        const char* what;
+        std::function<void()> input;
+        std::optional<std::wstring> given;
+    } cases[] = {
+        {"a line typed",
+         [&] {
+             kxtest::PostText(line, L"two words");
+             kxtest::PostKey(line, VK_RETURN);
+         },
+         L"two words"},
+        {"nothing typed", [&] { kxtest::PostKey(line, VK_RETURN); }, L""},
+        {"Escape",
+         [&] {
+             kxtest::PostText(line, L"half");
+             kxtest::PostKey(line, VK_ESCAPE);
+         },
+         std::nullopt},
+        // The last: the window is gone after it.
+        {"the window closed", [&] { ::PostMessageW(window, WM_CLOSE, 0, 0); }, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::wstring shown;
+        bool fits = false;
+        AtThePrompt at{[&] {
+            shown = AfxGetWindowText(label);
+            RECT room{};
+            ::GetClientRect(label, &room);
+            fits = textExtent(label, shown).cx <= room.right;
+            c.input();
+        }};
+        g_atThePrompt = &at;
+        ::SetTimer(nullptr, 0, 10, actAtThePrompt);
+        const std::optional<std::wstring> given = m_window.readLine(prompt);
+        g_atThePrompt = nullptr;
+        ASSERT_TRUE(at.reached);
+        EXPECT_EQ(given, c.given);
+        EXPECT_EQ(shown, prompt);
+        EXPECT_TRUE(fits) << "the prompt is cut";
+        EXPECT_TRUE(m_ran.empty()) << "Enter at a prompt runs no command";
+        if (::IsWindow(window)) {
+            EXPECT_EQ(AfxGetWindowText(label), L"Command:");
+            EXPECT_EQ(AfxGetWindowText(line), L"");
+        }
+    }
+    EXPECT_FALSE(::IsWindow(window));
+    MSG quit{};
+    EXPECT_TRUE(::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "the application is still told to end";
+    EXPECT_EQ(m_window.readLine(prompt), std::nullopt) << "a prompt with the window gone gets no answer";
 }
 
 // True when the history's last character lies inside the control's view.
