@@ -1,11 +1,6 @@
 #include "korvex/core/Applications.h"
 
 #include <map>
-#include <sstream>
-#include <string>
-#include "host/KxRxService.h"
-#include "korvex/core/HostJournal.h"
-#include "korvex/core/SeamState.h"
 
 namespace korvex::applications {
 namespace {
@@ -25,26 +20,6 @@ std::map<void*, State>& states() {
 State* find(void* appId) {
     auto found = states().find(appId);
     return found != states().end() ? &found->second : nullptr;
-}
-
-std::wstring idText(void* appId) {
-    std::wostringstream text;
-    text << appId;
-    return text.str();
-}
-
-// Both lock calls: journaled under their own name, refused for an application the host does
-// not know.
-bool setLocked(const wchar_t* call, seams::Call seam, void* appId, bool locked) {
-    korvex::journal::record(call, {idText(appId)});
-    if (refuses(seam)) {
-        return false;
-    }
-    State* state = find(appId);
-    if (state != nullptr) {
-        state->locked = locked;
-    }
-    return state != nullptr;
 }
 
 }  // namespace
@@ -67,14 +42,7 @@ bool isMdiAware(void* appId) {
     return state != nullptr && state->mdiAware;
 }
 
-}  // namespace korvex::applications
-
-Kx::ErrorStatus kxrxRegisterAppMDIAware(void* appId) {
-    using namespace korvex::applications;
-    korvex::journal::record(L"kxrxRegisterAppMDIAware", {idText(appId)});
-    if (korvex::refuses(korvex::seams::Call::registerAppMdiAware)) {
-        return Kx::eNotApplicable;
-    }
+Kx::ErrorStatus declareMdiAware(void* appId) {
     State* state = find(appId);
     if (state == nullptr) {
         return Kx::eInvalidInput;
@@ -83,11 +51,12 @@ Kx::ErrorStatus kxrxRegisterAppMDIAware(void* appId) {
     return Kx::eOk;
 }
 
-bool kxrxLockApplication(void* appId) {
-    return korvex::applications::setLocked(L"kxrxLockApplication", korvex::seams::Call::lockApplication, appId, true);
+bool setLocked(void* appId, bool locked) {
+    State* state = find(appId);
+    if (state != nullptr) {
+        state->locked = locked;
+    }
+    return state != nullptr;
 }
 
-bool kxrxUnlockApplication(void* appId) {
-    return korvex::applications::setLocked(L"kxrxUnlockApplication", korvex::seams::Call::unlockApplication, appId,
-                                           false);
-}
+}  // namespace korvex::applications

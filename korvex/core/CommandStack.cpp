@@ -2,8 +2,6 @@
 
 #include "korvex/core/CommandPrompt.h"
 #include "korvex/core/Editor.h"
-#include "korvex/core/HostJournal.h"
-#include "korvex/core/SeamState.h"
 #include "korvex/core/SysRegistry.h"
 #include "korvex/core/TextCompare.h"
 
@@ -22,15 +20,10 @@ CommandStack& CommandStack::instance() {
 
 Kx::ErrorStatus CommandStack::addCommand(const wchar_t* cmdGroupName, const wchar_t* cmdGlobalName,
                                          const wchar_t* cmdLocalName, int commandFlags, KxRxFunctionPtr functionAddr,
-                                         KxEdUIContext*, int fcode, HINSTANCE, KxEdCommand** cmdPtrRet) {
+                                         KxEdUIContext*, int, HINSTANCE, KxEdCommand** cmdPtrRet) {
     Command command{copyOf(cmdGroupName), copyOf(cmdGlobalName), copyOf(cmdLocalName), commandFlags, functionAddr};
-    journal::record(L"addCommand", {command.group, command.globalName, command.localName, std::to_wstring(commandFlags),
-                                    std::to_wstring(fcode)});
     if (cmdPtrRet != nullptr) {
         *cmdPtrRet = nullptr;
-    }
-    if (refuses(seams::Call::addCommand)) {
-        return Kx::eNotApplicable;
     }
     if (command.group.empty() || command.globalName.empty() || functionAddr == nullptr) {
         return Kx::eInvalidInput;
@@ -44,10 +37,6 @@ Kx::ErrorStatus CommandStack::addCommand(const wchar_t* cmdGroupName, const wcha
 
 Kx::ErrorStatus CommandStack::removeGroup(const wchar_t* groupName) {
     const std::wstring group = copyOf(groupName);
-    journal::record(L"removeGroup", {group});
-    if (refuses(seams::Call::removeGroup)) {
-        return Kx::eNotApplicable;
-    }
     const auto removed = std::erase_if(m_commands, [&](const Command& c) { return c.group == group; });
     return removed > 0 ? Kx::eOk : Kx::eKeyNotFound;
 }

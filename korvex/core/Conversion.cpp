@@ -1,6 +1,6 @@
-// kxdbRToS and kxdbAngToS. The formats are described with their declarations in
-// host/kxdbConversion.h.
-#include "host/kxdbConversion.h"
+// The conversions of kxdbRToS and kxdbAngToS. The formats are described with their
+// declarations in host/kxdbConversion.h.
+#include "korvex/core/Conversion.h"
 
 #include <charconv>
 #include <cmath>
@@ -8,32 +8,17 @@
 #include <numbers>
 #include <string>
 #include "host/resbuf.h"
-#include "korvex/core/HostJournal.h"
-#include "korvex/core/SystemVariables.h"
 
+namespace korvex::conversion {
 namespace {
 
 constexpr int kDecimalUnits = 2;
 constexpr int kDegreeUnits = 0;
 constexpr int kLargestPrecision = 8;
 
-int currentSetting(const wchar_t* variable, int fallback) {
-    const auto value = korvex::variables::get(variable);
+int currentSetting(SettingReader read, const wchar_t* variable, int fallback) {
+    const auto value = read(variable);
     return value && value->type == RTSHORT ? value->shortValue : fallback;
-}
-
-// value with precision decimals, '.' as separator, no grouping, no negative zero.
-std::wstring fixedText(double value, int precision) {
-    char text[400];
-    auto [end, error] = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, precision);
-    if (error != std::errc()) {
-        return {};
-    }
-    std::wstring wide(text, end);
-    if (wide.starts_with(L'-') && wide.find_first_not_of(L"-0.") == std::wstring::npos) {
-        wide.erase(0, 1);
-    }
-    return wide;
 }
 
 int deliver(const std::wstring& text, wchar_t* buffer, std::size_t bufferLength) {
@@ -61,36 +46,41 @@ struct Setting {
 
 // Puts the host's current settings in for -1; then whether the request is one this host
 // renders: its one unit mode, a valid precision and a finite value.
-bool rendered(double value, int& unit, int& precision, int renderedUnit, Setting units, Setting precisionSetting) {
+bool rendered(double value, int& unit, int& precision, int renderedUnit, Setting units, Setting precisionSetting,
+              SettingReader read) {
     if (unit == -1) {
-        unit = currentSetting(units.variable, units.atStart);
+        unit = currentSetting(read, units.variable, units.atStart);
     }
     if (precision == -1) {
-        precision = currentSetting(precisionSetting.variable, precisionSetting.atStart);
+        precision = currentSetting(read, precisionSetting.variable, precisionSetting.atStart);
     }
     return unit == renderedUnit && validPrecision(precision) && std::isfinite(value);
 }
 
-// What a caller asked for, buffer size included: a module that passes a size other than its
-// buffer's would write past it.
-std::wstring argumentsText(double value, int unit, int precision, std::size_t bufferLength) {
-    return fixedText(value, 6) + L", " + std::to_wstring(unit) + L", " + std::to_wstring(precision) + L", " +
-           std::to_wstring(bufferLength);
-}
-
 }  // namespace
 
-int kxdbRToS(double value, int unit, int precision, wchar_t* buffer, std::size_t bufferLength) {
-    korvex::journal::record(L"kxdbRToS", {argumentsText(value, unit, precision, bufferLength)});
-    if (!rendered(value, unit, precision, kDecimalUnits, {L"LUNITS", kDecimalUnits}, {L"LUPREC", 4})) {
+std::wstring fixedText(double value, int precision) {
+    char text[400];
+    auto [end, error] = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, precision);
+    if (error != std::errc()) {
+        return {};
+    }
+    std::wstring wide(text, end);
+    if (wide.starts_with(L'-') && wide.find_first_not_of(L"-0.") == std::wstring::npos) {
+        wide.erase(0, 1);
+    }
+    return wide;
+}
+
+int distance(double value, int unit, int precision, wchar_t* buffer, std::size_t bufferLength, SettingReader read) {
+    if (!rendered(value, unit, precision, kDecimalUnits, {L"LUNITS", kDecimalUnits}, {L"LUPREC", 4}, read)) {
         return deliver({}, buffer, bufferLength);
     }
     return deliver(fixedText(value, precision), buffer, bufferLength);
 }
 
-int kxdbAngToS(double value, int unit, int precision, wchar_t* buffer, std::size_t bufferLength) {
-    korvex::journal::record(L"kxdbAngToS", {argumentsText(value, unit, precision, bufferLength)});
-    if (!rendered(value, unit, precision, kDegreeUnits, {L"AUNITS", kDegreeUnits}, {L"AUPREC", 0})) {
+int angle(double value, int unit, int precision, wchar_t* buffer, std::size_t bufferLength, SettingReader read) {
+    if (!rendered(value, unit, precision, kDegreeUnits, {L"AUNITS", kDegreeUnits}, {L"AUPREC", 0}, read)) {
         return deliver({}, buffer, bufferLength);
     }
     // A direction: brought into [0, 360) degrees, also after rounding to the precision, so
@@ -104,3 +94,5 @@ int kxdbAngToS(double value, int unit, int precision, wchar_t* buffer, std::size
     }
     return deliver(fixedText(degrees, precision), buffer, bufferLength);
 }
+
+}  // namespace korvex::conversion

@@ -4,11 +4,7 @@
 
 #include <algorithm>
 
-#include "host/KxDbDatabaseSummaryInfo.h"
 #include "korvex/core/DefaultIgnorable.h"
-#include "korvex/core/HostJournal.h"
-#include "korvex/core/SeamState.h"
-#include "korvex/core/SummaryInfo.h"
 #include "korvex/core/TextCompare.h"
 
 namespace korvex {
@@ -36,28 +32,23 @@ bool isRefusedNameCharacter(char32_t c) {
     return control || listed || isDefaultIgnorable(c);
 }
 
-}  // namespace korvex
-
-Kx::ErrorStatus kxdbValidateCustomSummaryInfoKey(const wchar_t* key, const KxDbDatabaseSummaryInfo* info) {
-    const std::wstring name = key != nullptr ? key : L"";
-    korvex::journal::record(L"kxdbValidateCustomSummaryInfoKey", {name, info != nullptr ? L"info" : L"(null)"});
-    if (const auto& forced = korvex::seamState().keyCheckStatus) {
-        return *forced;
-    }
+Kx::ErrorStatus customKeyStatus(const std::wstring& name, const SummaryData* summary) {
     if (name.empty()) {
         return Kx::eEmptyName;
     }
     for (std::wstring_view rest = name; !rest.empty();) {
-        if (korvex::isRefusedNameCharacter(korvex::takeCodePoint(rest))) {
+        if (isRefusedNameCharacter(takeCodePoint(rest))) {
             return Kx::eInvalidNameCharacters;
         }
     }
-    if (const auto* ours = dynamic_cast<const korvex::SummaryInfo*>(info)) {
-        for (const korvex::CustomEntry& entry : ours->data().custom) {
-            if (korvex::equalNoCase(entry.name, name)) {
+    if (summary != nullptr) {
+        for (const CustomEntry& entry : summary->custom) {
+            if (equalNoCase(entry.name, name)) {
                 return Kx::eDuplicateKey;
             }
         }
     }
     return Kx::eOk;
 }
+
+}  // namespace korvex

@@ -1,5 +1,8 @@
 #pragma once
+#include <string>
 #include <string_view>
+#include "host/KxStatus.h"
+#include "korvex/core/DrawingData.h"
 
 namespace korvex {
 
@@ -11,5 +14,10 @@ namespace korvex {
 inline constexpr std::wstring_view kRefusedNameCharacters = L"<>/\\\":;?*|=`";
 
 bool isRefusedNameCharacter(char32_t c);
+
+// How kxdbValidateCustomSummaryInfoKey judges name as a new custom name: empty, holding a
+// refused character, taken already in summary (without regard to letter case; not looked for
+// without one), or eOk.
+Kx::ErrorStatus customKeyStatus(const std::wstring& name, const SummaryData* summary);
 
 }  // namespace korvex

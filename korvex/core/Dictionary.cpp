@@ -1,7 +1,5 @@
 #include "korvex/core/Dictionary.h"
 
-#include "korvex/core/HostJournal.h"
-
 namespace korvex {
 namespace {
 
@@ -12,13 +10,11 @@ std::wstring keyText(const wchar_t* key) {
 }  // namespace
 
 KxRxObject* Dictionary::at(const wchar_t* key) const {
-    journal::record(L"at", {keyText(key)});
     auto found = m_entries.find(keyText(key));
     return found != m_entries.end() ? found->second.get() : nullptr;
 }
 
 KxRxObject* Dictionary::atPut(const wchar_t* key, KxRxObject* object) {
-    journal::record(L"atPut", {keyText(key)});
     std::unique_ptr<KxRxObject>& slot = m_entries[keyText(key)];
     KxRxObject* previous = slot.release();
     slot.reset(object);
@@ -26,7 +22,6 @@ KxRxObject* Dictionary::atPut(const wchar_t* key, KxRxObject* object) {
 }
 
 KxRxObject* Dictionary::remove(const wchar_t* key) {
-    journal::record(L"remove", {keyText(key)});
     auto found = m_entries.find(keyText(key));
     if (found == m_entries.end()) {
         return nullptr;

@@ -5,6 +5,7 @@
 #include "korvex/core/Editor.h"
 #include "korvex/core/FilePaths.h"
 #include "korvex/core/HostClock.h"
+#include "korvex/core/RecordingDrawing.h"
 #include "korvex/core/TextCompare.h"
 
 namespace korvex {
@@ -33,8 +34,8 @@ Drawing& Documents::newDrawing() {
     data.created = clock::now();
     data.updated = data.created;
     data.savedBy = {kHostApplicationName, kHostMakerName};
-    return add(std::make_unique<Drawing>(std::move(data), std::wstring(),
-                                         L"Drawing" + std::to_wstring(++m_newDrawings) + L".dwg"));
+    return add(std::make_unique<RecordingDrawing>(std::move(data), std::wstring(),
+                                                  L"Drawing" + std::to_wstring(++m_newDrawings) + L".dwg"));
 }
 
 Drawing* Documents::openAt(const std::wstring& fullPath) const {
@@ -59,7 +60,7 @@ Outcome Documents::open(const std::wstring& path) {
     if (!read.outcome) {
         return Outcome::failure(L"Cannot open " + quoted(full) + L": " + read.outcome.message + L".");
     }
-    Drawing& drawing = add(std::make_unique<Drawing>(std::move(read.data), full, std::wstring()));
+    Drawing& drawing = add(std::make_unique<RecordingDrawing>(std::move(read.data), full, std::wstring()));
     Editor::instance().notify([&](KxEditorReactor& r) { r.dwgFileOpened(&drawing, full.c_str()); });
     Editor::instance().notify([&](KxEditorReactor& r) { r.initialDwgFileOpenComplete(&drawing); });
     return Outcome::success(L"Opened " + quoted(full) + L".");

@@ -11,7 +11,8 @@ namespace korvex {
 // the one that commands work on and that the host application services report. Every save
 // tells the editor's reactors beginSave first; a failed save tells them abortSave and leaves
 // the file, the drawing's path and its save stamps (update date, editing time, saving
-// application) as they were, while what the reactors changed at beginSave stays.
+// application) as they were, while what the reactors changed at beginSave stays. The drawings
+// are held as the host hands them out, recording the calls made of them (RecordingDrawing).
 class KXCORE_API Documents {
 public:
     static Documents& instance();

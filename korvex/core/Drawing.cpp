@@ -3,9 +3,7 @@
 #include <windows.h>
 #include "korvex/core/FilePaths.h"
 #include "korvex/core/HostClock.h"
-#include "korvex/core/HostJournal.h"
 #include "korvex/core/OwnershipAccount.h"
-#include "korvex/core/SeamState.h"
 
 namespace korvex {
 namespace {
@@ -25,17 +23,14 @@ Drawing::Drawing(DrawingData data, std::wstring path, std::wstring name)
       m_sessionStart(clock::steadyMilliseconds()) {}
 
 KxDbDate Drawing::tdcreate() const {
-    journal::record(L"tdcreate", {m_journalName});
     return m_data.created;
 }
 
 KxDbDate Drawing::tdupdate() const {
-    journal::record(L"tdupdate", {m_journalName});
     return m_data.updated;
 }
 
 KxDbDate Drawing::tdindwg() const {
-    journal::record(L"tdindwg", {m_journalName});
     return editingTimeNow();
 }
 
@@ -44,22 +39,15 @@ KxDbDate Drawing::editingTimeNow() const {
 }
 
 bool Drawing::dwgFileWasSavedByMirelanSoftware() const {
-    journal::record(L"dwgFileWasSavedByMirelanSoftware", {m_journalName});
     return m_data.savedBy.maker == kHostMakerName;
 }
 
 Kx::ErrorStatus Drawing::getHyperlinkBase(wchar_t*& hyperlinkBase) const {
-    journal::record(L"getHyperlinkBase", {m_journalName});
-    const bool refused = refuses(seams::Call::getHyperlinkBase);
-    hyperlinkBase = ownership::handOut(refused ? std::wstring() : m_data.hyperlinkBase, ownership::Release::crtFree);
-    return refused ? Kx::eNotApplicable : Kx::eOk;
+    hyperlinkBase = ownership::handOut(m_data.hyperlinkBase, kHyperlinkBaseRelease);
+    return Kx::eOk;
 }
 
 Kx::ErrorStatus Drawing::setHyperlinkBase(const wchar_t* hyperlinkBase) {
-    journal::record(L"setHyperlinkBase", {m_journalName, hyperlinkBase != nullptr ? hyperlinkBase : L"(null)"});
-    if (refuses(seams::Call::setHyperlinkBase)) {
-        return Kx::eNotApplicable;
-    }
     if (hyperlinkBase == nullptr) {
         return Kx::eInvalidInput;
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include "host/KxDbDatabase.h"
 #include "korvex/core/DrawingData.h"
+#include "korvex/core/OwnershipAccount.h"
 
 namespace korvex {
 
@@ -10,6 +11,9 @@ namespace korvex {
 // that was never saved has a name (Drawing1.dwg, ...) and no path.
 class KXCORE_API Drawing : public KxDbDatabase {
 public:
+    // How the receiver releases the hyperlink base that getHyperlinkBase hands out.
+    static constexpr ownership::Release kHyperlinkBaseRelease = ownership::Release::crtFree;
+
     Drawing(DrawingData data, std::wstring path, std::wstring name);
 
     KxDbDate tdcreate() const override;

@@ -1,36 +1,21 @@
 #include "korvex/core/Editor.h"
 
 #include <algorithm>
-#include <string>
-#include "korvex/core/HostJournal.h"
-#include "korvex/core/SeamState.h"
 #include "korvex/core/SysRegistry.h"
 
 namespace korvex {
-namespace {
-
-std::wstring reactorText(const KxEditorReactor* reactor) {
-    return reactor != nullptr ? L"reactor" : L"null";
-}
-
-}  // namespace
 
 Editor& Editor::instance() {
     return *systemObjects().editor;
 }
 
 void Editor::addReactor(KxEditorReactor* reactor) {
-    journal::record(L"addReactor", {reactorText(reactor)});
-    if (refuses(seams::Call::addReactor)) {
-        return;
-    }
     if (reactor != nullptr && !hasReactor(reactor)) {
         m_reactors.push_back(reactor);
     }
 }
 
 void Editor::removeReactor(KxEditorReactor* reactor) {
-    journal::record(L"removeReactor", {reactorText(reactor)});
     std::erase(m_reactors, reactor);
 }
 

@@ -24,6 +24,25 @@ bool refuses(seams::Call call) {
     return found->second == seams::CallFailure::refuse;
 }
 
+std::optional<variables::Value> readVariable(const std::wstring& name) {
+    const SeamState& state = seamState();
+    const std::wstring key = variables::canonicalName(name);
+    if (state.unreadableVariables.contains(key)) {
+        return std::nullopt;
+    }
+    if (auto forced = state.forcedVariables.find(key); forced != state.forcedVariables.end()) {
+        return forced->second;
+    }
+    if (key == L"LOGINNAME" && state.loginName) {
+        return variables::Value::ofText(*state.loginName);
+    }
+    return variables::get(key);
+}
+
+bool readsAsNullText(const std::wstring& name) {
+    return seamState().nullTextVariables.contains(variables::canonicalName(name));
+}
+
 namespace seams {
 namespace {
 
@@ -35,27 +54,28 @@ public:
 
 // Puts object (or nothing) under key, keeping the registry's own object until reset.
 void displace(const std::wstring& key, KxRxObject* object) {
-    SystemObjects& objects = systemObjects();
-    KxRxObject* previous =
-        object != nullptr ? objects.registry.atPut(key.c_str(), object) : objects.registry.remove(key.c_str());
-    if (objects.displaced.contains(key)) {
+    Dictionary& registry = systemObjects().registry;
+    auto& displaced = seamState().displaced;
+    KxRxObject* previous = object != nullptr ? registry.atPut(key.c_str(), object) : registry.remove(key.c_str());
+    if (displaced.contains(key)) {
         // Already displaced: what came back is an earlier stranger.
         delete previous;
     } else {
-        objects.displaced[key].reset(previous);
+        displaced[key].reset(previous);
     }
 }
 
 void restoreRegistry() {
-    SystemObjects& objects = systemObjects();
-    for (auto& [key, object] : objects.displaced) {
+    Dictionary& registry = systemObjects().registry;
+    auto& displaced = seamState().displaced;
+    for (auto& [key, object] : displaced) {
         if (object != nullptr) {
-            delete objects.registry.atPut(key.c_str(), object.release());
+            delete registry.atPut(key.c_str(), object.release());
         } else {
-            delete objects.registry.remove(key.c_str());
+            delete registry.remove(key.c_str());
         }
     }
-    objects.displaced.clear();
+    displaced.clear();
 }
 
 }  // namespace
@@ -69,7 +89,12 @@ void failCommit(bool fail) {
 }
 
 void makeUnreadable(const std::wstring& variable, bool unreadable) {
-    variables::makeUnreadable(variable, unreadable);
+    const std::wstring key = variables::canonicalName(variable);
+    if (unreadable) {
+        seamState().unreadableVariables.insert(key);
+    } else {
+        seamState().unreadableVariables.erase(key);
+    }
 }
 
 void setLoginName(const std::wstring& name) {
@@ -81,7 +106,7 @@ void forceKeyCheckStatus(Kx::ErrorStatus status) {
 }
 
 void forceVariable(const std::wstring& name, const variables::Value& value) {
-    variables::force(name, value);
+    seamState().forcedVariables[variables::canonicalName(name)] = value;
 }
 
 void placeForeignObject(const std::wstring& key, Stranger stranger) {
@@ -97,7 +122,7 @@ void failCall(Call call, CallFailure failure) {
 }
 
 void giveNullText(const std::wstring& variable) {
-    variables::giveNullText(variable);
+    seamState().nullTextVariables.insert(variables::canonicalName(variable));
 }
 
 void redirectSummaryDatabase(KxDbDatabase* db) {
@@ -113,10 +138,10 @@ void advanceClock(std::int64_t milliseconds) {
 }
 
 void reset() {
-    seamState() = SeamState{};
+    // The registry's own objects first: the state holds them until they are back.
     restoreRegistry();
+    seamState() = SeamState{};
     clock::useReal();
-    variables::clearSeams();
     variables::resetToDefaults();
 }
 

@@ -1,17 +1,19 @@
 #pragma once
 #include "host/KxDbDatabaseSummaryInfo.h"
-#include <optional>
 #include "korvex/core/Drawing.h"
-#include "korvex/core/HostSeams.h"
 #include "korvex/core/OwnershipAccount.h"
 
 namespace korvex {
 
-// The summary information handed out by kxdbGetSummaryInfo: a copy of one drawing's, which
-// reaches the drawing only through kxdbPutSummaryInfo. Counted by the ownership account while
-// it lives.
-class SummaryInfo final : public KxDbDatabaseSummaryInfo {
+// The summary information of one drawing as the host copies it out: it reaches the drawing
+// only when written back (Drawing::setSummary). Counted by the ownership account while it
+// lives.
+class SummaryInfo : public KxDbDatabaseSummaryInfo {
 public:
+    // How the receiver releases the texts the getters hand out.
+    static constexpr ownership::Release kTextRelease = ownership::Release::crtFree;
+    static constexpr ownership::Release kLastSavedByRelease = ownership::Release::korxFree;
+
     explicit SummaryInfo(Drawing& drawing);
     SummaryInfo(const SummaryInfo&) = delete;
     SummaryInfo& operator=(const SummaryInfo&) = delete;
@@ -42,11 +44,8 @@ public:
     const SummaryData& data() const;
 
 private:
-    Kx::ErrorStatus get(const wchar_t* call, const std::wstring& field, wchar_t*& out,
-                        ownership::Release release = ownership::Release::crtFree) const;
-    // seam: the switch, if any, that can make this setter fail.
-    Kx::ErrorStatus set(const wchar_t* call, std::wstring& field, const wchar_t* text,
-                        std::optional<seams::Call> seam = std::nullopt);
+    static Kx::ErrorStatus get(const std::wstring& field, wchar_t*& out, ownership::Release release = kTextRelease);
+    static Kx::ErrorStatus set(std::wstring& field, const wchar_t* text);
     bool validIndex(int index) const;
 
     SummaryData m_data;

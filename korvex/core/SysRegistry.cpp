@@ -1,11 +1,12 @@
 #include "korvex/core/SysRegistry.h"
 
-#include "korvex/core/HostJournal.h"
-#include "korvex/core/SeamState.h"
+#include "korvex/core/RecordingCommandStack.h"
+#include "korvex/core/RecordingEditor.h"
 
 namespace korvex {
 
-SystemObjects::SystemObjects() : editor(new Editor), commands(new CommandStack), services(new Dictionary) {
+SystemObjects::SystemObjects()
+    : editor(new RecordingEditor), commands(new RecordingCommandStack), services(new RecordingDictionary) {
     registry.atPut(kEditorKey, editor);
     registry.atPut(kCommandsKey, commands);
     registry.atPut(kServicesKey, services);
@@ -17,11 +18,3 @@ SystemObjects& systemObjects() {
 }
 
 }  // namespace korvex
-
-KxRxDictionary* kxrxSysRegistry() {
-    korvex::journal::record(L"kxrxSysRegistry");
-    if (korvex::refuses(korvex::seams::Call::sysRegistry)) {
-        return nullptr;
-    }
-    return &korvex::systemObjects().registry;
-}

@@ -43,20 +43,17 @@ struct Value {
     static Value ofPoint(double x, double y, double z) { return {RT3DPOINT, 0.0, 0, 0, {}, {x, y, z}}; }
 };
 
-// The value as the host holds it now, or none for an unknown or unreadable name.
+// The name as the host keys its variables: upper case.
+std::wstring canonicalName(const std::wstring& name);
+// The value as the host holds it now, or none for an unknown name or one that cannot be read
+// now.
 KXCORE_API std::optional<Value> get(const std::wstring& name);
 // Sets a writable variable; false for a read-only or unknown one, or a value of another type.
 KXCORE_API bool set(const std::wstring& name, const Value& value);
 // Every writable variable back to its value at start.
 KXCORE_API void resetToDefaults();
-
-// For the seams (HostSeams.h): a value that replaces whatever the host would give for name,
-// read-only variables included, or that defines a new variable; a variable that cannot be
-// read at all; one read as a string whose value is null; and all undone.
-void force(const std::wstring& name, const Value& value);
-void makeUnreadable(const std::wstring& name, bool unreadable);
-void giveNullText(const std::wstring& name);
-bool givesNullText(const std::wstring& name);
-void clearSeams();
+// value as kxedGetVar hands it out in result: a text as a new allocation, to be released with
+// korx_free.
+void writeTo(const Value& value, resbuf& result);
 
 }  // namespace korvex::variables
