@@ -15,6 +15,7 @@
 
 namespace {
 
+using kxtest::RecordingReactor;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;

@@ -10,6 +10,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using EditorTest = kxtest::HostTest;
+using kxtest::RecordingReactor;
 
 struct DetachingReactor : RecordingReactor {
     KxEditorReactor* alsoDetach = nullptr;

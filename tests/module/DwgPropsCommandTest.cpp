@@ -20,7 +20,7 @@
 #include "korvex/core/HostSeams.h"
 #include "resources/resource.h"
 #include "tests/module/ModuleUnderTest.h"
-#include "tests/module/ProgramFolder.h"
+#include "tests/support/ProgramFolder.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/TempFolder.h"
 
@@ -77,7 +77,7 @@ protected:
         dialog.SendMessage(WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
     }
 
-    testing_support::ModuleUnderTest m_module{testing_support::programFolder()};
+    kxtest::ModuleUnderTest m_module{kxtest::programFolder()};
     int m_app = 0;
     kxtest::TempFolder m_folder;
     int m_dialogsOpened = 0;

@@ -23,7 +23,7 @@
 #include "tests/module/CommittedMemory.h"
 #include "tests/module/ModuleUnderTest.h"
 #include "tests/module/OpenHandles.h"
-#include "tests/module/ProgramFolder.h"
+#include "tests/support/ProgramFolder.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/PendingMessages.h"
 #include "tests/support/SettingsRoot.h"
@@ -31,7 +31,7 @@
 
 namespace {
 
-using namespace testing_support;
+using namespace kxtest;
 
 constexpr int kCycles = 1000;
 // What the first openings make once and keep (window classes, the platform's caches, the

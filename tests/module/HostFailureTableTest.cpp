@@ -23,7 +23,7 @@
 #include "resources/resource.h"
 #include "tests/module/HostState.h"
 #include "tests/module/ModuleUnderTest.h"
-#include "tests/module/ProgramFolder.h"
+#include "tests/support/ProgramFolder.h"
 #include "tests/support/DrawingLastSavedBy.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/SettingsRoot.h"
@@ -31,7 +31,7 @@
 
 namespace {
 
-using namespace testing_support;
+using namespace kxtest;
 namespace seams = korvex::seams;
 using seams::Call;
 using seams::CallFailure;

@@ -13,13 +13,13 @@
 #include "tests/module/HostState.h"
 #include "tests/module/MappedFiles.h"
 #include "tests/module/ModuleUnderTest.h"
-#include "tests/module/ProgramFolder.h"
+#include "tests/support/ProgramFolder.h"
 #include "tests/support/CallerTrace.h"
 #include "tests/support/HostTest.h"
 
 namespace {
 
-using namespace testing_support;
+using namespace kxtest;
 
 constexpr int kCycles = 1000;
 // Allocators round and keep a little; a runtime or module that keeps what it made at each

@@ -19,13 +19,13 @@
 #include "tests/module/HostState.h"
 #include "tests/module/MappedFiles.h"
 #include "tests/module/ModuleUnderTest.h"
-#include "tests/module/ProgramFolder.h"
+#include "tests/support/ProgramFolder.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
-using namespace testing_support;
+using namespace kxtest;
 using Journal = std::vector<std::wstring>;
 
 constexpr int kInit = KxRx::kInitAppMsg;

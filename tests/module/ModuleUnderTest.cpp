@@ -1,6 +1,6 @@
 #include "tests/module/ModuleUnderTest.h"
 
-namespace testing_support {
+namespace kxtest {
 
 ModuleUnderTest::ModuleUnderTest(const std::wstring& folder, const std::wstring& fileName)
     : m_library(LoadLibraryW((folder + fileName).c_str())) {
@@ -20,4 +20,4 @@ KxRx::AppRetCode ModuleUnderTest::send(int message, void* appId) const {
     return m_entryPoint(static_cast<KxRx::AppMsgCode>(message), appId);
 }
 
-}  // namespace testing_support
+}  // namespace kxtest

@@ -3,7 +3,7 @@
 #include <string>
 #include "host/KxRxEntryPoint.h"
 
-namespace testing_support {
+namespace kxtest {
 
 // vorlik.dll (or a copy of it under another name) loaded from a folder as the host loads it,
 // and freed again at the end.
@@ -23,4 +23,4 @@ private:
     KxRxEntryPointFunction m_entryPoint = nullptr;
 };
 
-}  // namespace testing_support
+}  // namespace kxtest
