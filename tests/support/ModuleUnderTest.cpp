@@ -1,4 +1,6 @@
-#include "tests/module/ModuleUnderTest.h"
+#include "tests/support/ModuleUnderTest.h"
+
+#include "korvex/core/Applications.h"
 
 namespace kxtest {
 
@@ -8,9 +10,11 @@ ModuleUnderTest::ModuleUnderTest(const std::wstring& folder, const std::wstring&
         m_entryPoint = reinterpret_cast<KxRxEntryPointFunction>(
             reinterpret_cast<void*>(GetProcAddress(m_library, kKxRxEntryPointName)));
     }
+    korvex::applications::loaded(&m_app);
 }
 
 ModuleUnderTest::~ModuleUnderTest() {
+    korvex::applications::unloaded(&m_app);
     if (m_library != nullptr) {
         FreeLibrary(m_library);
     }
