@@ -10,10 +10,10 @@
 
 namespace kxbench {
 
-// The main of a benchmark of the properties dialog: an application object as the host has
-// one, the common controls registered, the rounds from the command line and the report
-// under that name. body measures and reports; the result is the program's exit status (2
-// when body threw).
+// The main of a benchmark of the properties dialog or of its controls: an application object
+// as the host has one, the common controls registered, the rounds from the command line and
+// the report under that name. body measures and reports; the result is the program's exit
+// status (2 when body threw).
 int RunDialogBenchmark(const std::string& name, int argc, char** argv,
                        const std::function<void(int rounds, Report& report)>& body);
 

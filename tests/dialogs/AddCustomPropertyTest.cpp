@@ -16,15 +16,9 @@
 #include "tests/support/MouseInput.h"
 #include "framework/WindowText.h"
 
-namespace dialogs_test {
+namespace kxtest {
 namespace {
 
-using kxtest::HoldKeys;
-using kxtest::NextDialogSteps;
-using kxtest::PostClick;
-using kxtest::PostKey;
-using kxtest::PostText;
-using kxtest::RunSteps;
 using testing::IsEmpty;
 
 using Rows = std::vector<std::array<std::wstring, 2>>;
@@ -251,4 +245,4 @@ TEST_F(AddProperty, ANameDeletedAMomentAgoCanBeAddedAgain) {
 }
 
 }  // namespace
-}  // namespace dialogs_test
+}  // namespace kxtest

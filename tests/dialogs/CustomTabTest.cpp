@@ -18,13 +18,9 @@
 #include "tests/support/MouseInput.h"
 #include "framework/WindowText.h"
 
-namespace dialogs_test {
+namespace kxtest {
 namespace {
 
-using kxtest::HoldKeys;
-using kxtest::PostClick;
-using kxtest::PostKey;
-using kxtest::RunSteps;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -330,4 +326,4 @@ TEST_F(CustomPage, HalfOfTenThousandRowsAreDeletedAndDeselectedInOnePassWithoutD
 }
 
 }  // namespace
-}  // namespace dialogs_test
+}  // namespace kxtest

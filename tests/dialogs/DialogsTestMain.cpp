@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     if (!kxtest::DisplayIsAtExpectedDpi()) return 1;
     CWinApp app(L"Dialogs Test");
     AfxEnsureCommonControls();
-    const CurrentResourceLibrary resources(kModuleStrings);
+    const kxtest::CurrentResourceLibrary resources(kxtest::kModuleStrings);
     if (!resources.loaded()) {
         std::fprintf(stderr, "vorlikRes.dll is not beside the test program\n");
         return 1;

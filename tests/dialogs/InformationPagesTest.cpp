@@ -14,13 +14,8 @@
 #include "tests/support/MouseInput.h"
 #include "framework/WindowText.h"
 
-namespace dialogs_test {
+namespace kxtest {
 namespace {
-
-using kxtest::PostClick;
-using kxtest::PostKey;
-using kxtest::PostText;
-using kxtest::RunSteps;
 
 class InformationPages : public DialogTest {};
 
@@ -163,4 +158,4 @@ TEST_F(InformationPages, EnterInASummaryFieldPressesTheDialogsDefaultButtonButSt
 }
 
 }  // namespace
-}  // namespace dialogs_test
+}  // namespace kxtest

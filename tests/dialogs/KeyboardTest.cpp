@@ -10,13 +10,9 @@
 #include "tests/support/KeyInput.h"
 #include "tests/support/ModalSteps.h"
 
-namespace dialogs_test {
+namespace kxtest {
 namespace {
 
-using kxtest::HoldKeys;
-using kxtest::PostAltChar;
-using kxtest::PostKey;
-using kxtest::RunSteps;
 using testing::IsEmpty;
 
 struct MnemonicCase {
@@ -100,4 +96,4 @@ TEST_F(Keyboard, TabVisitsTheGeneralValuesInReadingOrder) {
 }
 
 }  // namespace
-}  // namespace dialogs_test
+}  // namespace kxtest

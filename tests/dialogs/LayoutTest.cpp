@@ -11,14 +11,12 @@
 #include "tests/support/TextFit.h"
 #include "tests/values/CurrentResourceLibrary.h"
 
-namespace dialogs_test {
+namespace kxtest {
 namespace {
 
-using kxtest::CutTexts;
-using kxtest::RunModal;
 using testing::IsEmpty;
 
-class Layout : public DialogTest, public testing::WithParamInterface<kxtest::ResourceLibraryFile> {};
+class Layout : public DialogTest, public testing::WithParamInterface<ResourceLibraryFile> {};
 
 TEST_P(Layout, NoTextIsCutOnAnyPageOrInTheAddDialog) {
     const CurrentResourceLibrary resources(GetParam().path);
@@ -44,7 +42,7 @@ TEST_P(Layout, NoTextIsCutOnAnyPageOrInTheAddDialog) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Libraries, Layout, testing::ValuesIn(kxtest::kResourceLibraryFiles), kxtest::languageOf);
+INSTANTIATE_TEST_SUITE_P(Libraries, Layout, testing::ValuesIn(kResourceLibraryFiles), languageOf);
 
 }  // namespace
-}  // namespace dialogs_test
+}  // namespace kxtest

@@ -6,7 +6,7 @@
 #include "resources/resource.h"
 #include "tests/support/MouseInput.h"
 
-namespace dialogs_test {
+namespace kxtest {
 
 void PrintTo(const Heard& heard, std::ostream* os) {
     *os << heard.what << "(column " << heard.column << ", " << testing::PrintToString(heard.text) << ") -> "
@@ -114,4 +114,4 @@ std::vector<Shown> DialogTest::ShownDialogs() const {
     return shown;
 }
 
-}  // namespace dialogs_test
+}  // namespace kxtest

@@ -19,7 +19,7 @@
 #include "host/KxUiTaskDialogRecorder.h"
 #include "tests/support/TestMainWindow.h"
 
-namespace dialogs_test {
+namespace kxtest {
 
 enum PageIndex { kGeneralPage, kSummaryPage, kStatsPage, kCustomPage };
 
@@ -87,8 +87,8 @@ class DialogTest : public testing::Test {
 protected:
     std::vector<Shown> ShownDialogs() const;
 
-    kxtest::TestMainWindow m_mainWindow{kxtest::TestMainWindow::Visibility::kHidden};
+    TestMainWindow m_mainWindow{TestMainWindow::Visibility::kHidden};
     KxUiTaskDialogRecorder m_recorder;
 };
 
-}  // namespace dialogs_test
+}  // namespace kxtest

@@ -3,7 +3,7 @@
 #include "framework/StringResource.h"
 #include "resources/resource.h"
 
-namespace dialogs_test {
+namespace kxtest {
 
 void FillWithSamples(PageHost& host) {
     vorlik::GeneralValues general;
@@ -41,4 +41,4 @@ void FillWithSamples(PageHost& host) {
                  {L"Sheet", L"A1"}};
 }
 
-}  // namespace dialogs_test
+}  // namespace kxtest

@@ -3,10 +3,10 @@
 // enough to show how the pages cope with them: for the layout test and the screenshots.
 #include "tests/dialogs/PageHost.h"
 
-namespace dialogs_test {
+namespace kxtest {
 
 // Sets the values of every page and the Custom list's rows; the notice and the file type
 // come from the current resource library.
 void FillWithSamples(PageHost& host);
 
-}  // namespace dialogs_test
+}  // namespace kxtest

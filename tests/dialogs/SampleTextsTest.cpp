@@ -27,7 +27,7 @@
 #include "tests/support/TestMainWindow.h"
 #include "tests/values/CurrentResourceLibrary.h"
 
-namespace dialogs_test {
+namespace kxtest {
 namespace {
 
 using kxtest::MissingGlyphs;
@@ -150,4 +150,4 @@ TEST(TaskDialog, DrawsEverySamplesNamesWithoutAMissingGlyph) {
 }
 
 }  // namespace
-}  // namespace dialogs_test
+}  // namespace kxtest

@@ -31,10 +31,10 @@ void Ready(CDialog& dialog) {
 }
 
 int PageOf(const wchar_t* scene) {
-    if (std::wcscmp(scene, L"summary") == 0) return dialogs_test::kSummaryPage;
-    if (std::wcscmp(scene, L"stats") == 0) return dialogs_test::kStatsPage;
-    if (std::wcscmp(scene, L"custom") == 0) return dialogs_test::kCustomPage;
-    if (std::wcscmp(scene, L"general") == 0) return dialogs_test::kGeneralPage;
+    if (std::wcscmp(scene, L"summary") == 0) return kxtest::kSummaryPage;
+    if (std::wcscmp(scene, L"stats") == 0) return kxtest::kStatsPage;
+    if (std::wcscmp(scene, L"custom") == 0) return kxtest::kCustomPage;
+    if (std::wcscmp(scene, L"general") == 0) return kxtest::kGeneralPage;
     return -1;
 }
 
@@ -44,7 +44,7 @@ int wmain(int argc, wchar_t** argv) {
     const wchar_t* scene = argc > 1 ? argv[1] : L"general";
     CWinApp app(L"Dialogs Showcase");
     AfxEnsureCommonControls();
-    const CurrentResourceLibrary resources(kModuleStrings);
+    const kxtest::CurrentResourceLibrary resources(kxtest::kModuleStrings);
     if (!resources.loaded()) {
         std::fputs("vorlikRes.dll is not beside the program\n", stderr);
         return 1;
@@ -64,11 +64,11 @@ int wmain(int argc, wchar_t** argv) {
         std::fputs("usage: dialogs_showcase general | summary | stats | custom | add\n", stderr);
         return 2;
     }
-    dialogs_test::PageHost host;
-    dialogs_test::FillWithSamples(host);
+    kxtest::PageHost host;
+    kxtest::FillWithSamples(host);
     host.firstPage = page;
     CModalHookScope hook([&](CDialog&) {
-        if (page == dialogs_test::kCustomPage) host.ClickRow(2);
+        if (page == kxtest::kCustomPage) host.ClickRow(2);
         Ready(host);
     });
     host.DoModal();

@@ -21,7 +21,7 @@ void countCommand() {
 }  // namespace
 
 extern "C" __declspec(dllexport) KxRx::AppRetCode kxrxEntryPoint(KxRx::AppMsgCode message, void*) noexcept {
-    KxEdCommandStack* commands = testModuleCommandStack();
+    KxEdCommandStack* commands = kxtest::testModuleCommandStack();
     if (commands == nullptr) {
         return KxRx::kRetOK;
     }

@@ -35,7 +35,7 @@ void searchCommand() {
 }  // namespace
 
 extern "C" __declspec(dllexport) KxRx::AppRetCode kxrxEntryPoint(KxRx::AppMsgCode message, void*) noexcept {
-    KxEdCommandStack* commands = testModuleCommandStack();
+    KxEdCommandStack* commands = kxtest::testModuleCommandStack();
     if (message == KxRx::kInitAppMsg && commands != nullptr) {
         commands->addCommand(L"KXTEST", L"KXTESTRUN", L"PROBELAUF", 0, testCommand);
         commands->addCommand(L"KXTEST", L"KXTESTSEARCH", L"PROBESUCHE", 0, searchCommand);

@@ -46,7 +46,7 @@ void askCommand() {
 }  // namespace
 
 extern "C" __declspec(dllexport) KxRx::AppRetCode kxrxEntryPoint(KxRx::AppMsgCode message, void*) noexcept {
-    KxEdCommandStack* commands = testModuleCommandStack();
+    KxEdCommandStack* commands = kxtest::testModuleCommandStack();
     if (commands == nullptr) {
         return KxRx::kRetOK;
     }

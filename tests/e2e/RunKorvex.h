@@ -1,13 +1,10 @@
 #pragma once
 #include <string>
 #include "tests/e2e/RunProgram.h"
+#include "tests/support/ProgramFolder.h"
 #include "tests/support/SettingsRoot.h"
 
 namespace kxtest {
-
-// The folder of this test program, with its trailing backslash: the build's binaries, the
-// host, its modules and the test modules.
-std::wstring programFolder();
 
 // Runs korvex.exe (beside this test program) in folder, its dialog settings kept under
 // settings' key (--settings-root before the arguments), as runProgram runs a program.

@@ -36,10 +36,9 @@ TEST(ProgramManifest, EveryProgramWithWindowsDeclaresCommonControlsSixAndPerMoni
     const std::regex perMonitorV2(R"(<dpiAwareness\b[^>]*>\s*PerMonitorV2\s*</dpiAwareness>)");
     // Older systems read only this element: "true/pm" is per monitor there.
     const std::regex perMonitor(R"(<dpiAware\b[^>]*>\s*true/pm\s*</dpiAware>)");
-    for (const wchar_t* program :
-         {L"korvex.exe", L"korvex_ui_showcase.exe", L"korvex_ui_dialog_tests.exe", L"framework_ui_test.exe",
-          L"framework_list_fill_benchmark.exe", L"module_resources.exe", L"korvex_app_window_tests.exe",
-          L"dialogs_tests.exe", L"dialogs_showcase.exe"}) {
+    for (const wchar_t* program : {L"korvex.exe", L"korvex_ui_showcase.exe", L"korvex_ui_dialog_tests.exe",
+                                   L"framework_ui_test.exe", L"bench_list_fill.exe", L"module_resources.exe",
+                                   L"korvex_app_window_tests.exe", L"dialogs_tests.exe", L"dialogs_showcase.exe"}) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(program)));
         const std::string manifest = ManifestOf(ProgramFolder() + program);
         ASSERT_FALSE(manifest.empty());

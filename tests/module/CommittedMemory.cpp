@@ -3,7 +3,7 @@
 #include <windows.h>
 #include <algorithm>
 
-namespace testing_support {
+namespace kxtest {
 
 std::size_t committedPrivateBytes() {
     std::size_t total = 0;
@@ -29,4 +29,4 @@ std::size_t keptPerCycle(const std::vector<std::size_t>& samples, std::size_t wi
     return (*late - *early) / static_cast<std::size_t>(late - early);
 }
 
-}  // namespace testing_support
+}  // namespace kxtest

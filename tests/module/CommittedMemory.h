@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace testing_support {
+namespace kxtest {
 
 // Bytes of private memory committed in this process, counted region by region over the whole
 // address space: Wine answers 0 for the process's own memory counters.
@@ -15,4 +15,4 @@ std::size_t committedPrivateBytes();
 // every later sample. 0 when memory did not grow, or there are fewer than two windows.
 std::size_t keptPerCycle(const std::vector<std::size_t>& samples, std::size_t window);
 
-}  // namespace testing_support
+}  // namespace kxtest

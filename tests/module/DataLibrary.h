@@ -3,7 +3,7 @@
 #include <string>
 #include "module/LibraryHandle.h"
 
-namespace testing_support {
+namespace kxtest {
 
 // The library at path as the module maps its resource library: data and image resources only.
 inline vorlik::LibraryHandle loadDataLibrary(const std::wstring& path) {
@@ -11,4 +11,4 @@ inline vorlik::LibraryHandle loadDataLibrary(const std::wstring& path) {
         LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE)};
 }
 
-}  // namespace testing_support
+}  // namespace kxtest

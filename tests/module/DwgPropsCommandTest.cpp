@@ -13,47 +13,34 @@
 #include "framework/MessageBoxRecorder.h"
 #include "framework/ModalHook.h"
 #include "framework/ModuleState.h"
-#include "korvex/core/Applications.h"
 #include "korvex/core/CommandStack.h"
 #include "korvex/core/Documents.h"
 #include "korvex/core/HostJournal.h"
 #include "korvex/core/HostSeams.h"
 #include "resources/resource.h"
-#include "tests/module/ModuleUnderTest.h"
-#include "tests/module/ProgramFolder.h"
-#include "tests/support/HostTest.h"
-#include "tests/support/TempFolder.h"
+#include "tests/module/DwgPropsDialog.h"
+#include "tests/support/HostedModuleTest.h"
 
 namespace {
 
+using kxtest::press;
+using kxtest::resourcesAreTheModules;
+using kxtest::SummaryEdit;
 using testing::Contains;
 using testing::Not;
 using testing::StartsWith;
 
-// Whether the framework's current resource source holds the module's strings.
-bool resourcesAreTheModules() {
-    wchar_t* text = nullptr;
-    return ::LoadStringW(AfxGetModuleState()->m_hCurrentResourceHandle, IDS_COMMIT_FAILED,
-                         reinterpret_cast<wchar_t*>(&text), 0) > 0;
-}
-
-class DwgPropsCommandTest : public kxtest::HostTest {
+class DwgPropsCommandTest : public kxtest::HostedModuleTest {
 protected:
+    DwgPropsCommandTest() : HostedModuleTest({.sample = L"site-plan.dwg"}) {}
     void SetUp() override {
-        HostTest::SetUp();
-        ASSERT_TRUE(m_module.loaded());
-        korvex::applications::loaded(&m_app);
-        ASSERT_EQ(m_module.send(KxRx::kInitAppMsg, &m_app), KxRx::kRetOK);
-        kxtest::writeBytes(m_folder.file(L"plan.dwg"), kxtest::readBytes(kxtest::samplePath(L"site-plan.dwg")));
-        ASSERT_TRUE(korvex::Documents::instance().open(m_folder.file(L"plan.dwg")));
+        HostedModuleTest::SetUp();
         // A source of the host's own, which the command must leave as it found it.
         AfxGetModuleState()->m_hCurrentResourceHandle = ::GetModuleHandleW(nullptr);
     }
     void TearDown() override {
         AfxGetModuleState()->m_hCurrentResourceHandle = nullptr;
-        m_module.send(KxRx::kUnloadAppMsg, &m_app);
-        korvex::applications::unloaded(&m_app);
-        HostTest::TearDown();
+        HostedModuleTest::TearDown();
     }
 
     // Runs DWGPROPS; in its dialog, once it has opened, runs inDialog. Returns the calls into
@@ -73,39 +60,15 @@ protected:
             << "the source from before the command";
         return korvex::journal::entries();
     }
-    static void press(CDialog& dialog, int button) {
-        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
-    }
 
-    testing_support::ModuleUnderTest m_module{testing_support::programFolder()};
-    int m_app = 0;
-    kxtest::TempFolder m_folder;
     int m_dialogsOpened = 0;
     std::vector<std::wstring> m_captions;
 };
 
-// The Summary page's title edit, wherever the page lies among the dialog's children.
-HWND TitleEdit(const CDialog& dialog) {
-    HWND found = nullptr;
-    ::EnumChildWindows(
-        dialog.m_hWnd,
-        [](HWND window, LPARAM context) -> BOOL {
-            wchar_t name[16] = {};
-            ::GetClassNameW(window, name, 16);
-            if (::GetDlgCtrlID(window) == IDC_SUMMARY_TITLE && std::wstring(name) == L"Edit") {
-                *reinterpret_cast<HWND*>(context) = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
 TEST_F(DwgPropsCommandTest, OkCommitsTheEditsIntoTheDrawingWithoutAMessage) {
     const CMessageBoxRecorder boxes;
     const std::vector<std::wstring> calls = runCommand([](CDialog& dialog) {
-        ::SetWindowTextW(TitleEdit(dialog), L"Site plan, revised");
+        ::SetWindowTextW(SummaryEdit(dialog, IDC_SUMMARY_TITLE), L"Site plan, revised");
         press(dialog, IDOK);
     });
     EXPECT_THAT(m_captions, testing::ElementsAre(L"plan.dwg Properties"));
@@ -116,7 +79,7 @@ TEST_F(DwgPropsCommandTest, OkCommitsTheEditsIntoTheDrawingWithoutAMessage) {
 
 TEST_F(DwgPropsCommandTest, CancelCommitsNothing) {
     const std::vector<std::wstring> calls = runCommand([](CDialog& dialog) {
-        ::SetWindowTextW(TitleEdit(dialog), L"Site plan, revised");
+        ::SetWindowTextW(SummaryEdit(dialog, IDC_SUMMARY_TITLE), L"Site plan, revised");
         press(dialog, IDCANCEL);
     });
     EXPECT_THAT(calls, Not(Contains(StartsWith(L"kxdbPutSummaryInfo("))));
@@ -136,7 +99,7 @@ TEST_F(DwgPropsCommandTest, AFailedCommitShowsItsMessageWhileTheModulesResources
         return IDOK;
     });
     runCommand([](CDialog& dialog) {
-        ::SetWindowTextW(TitleEdit(dialog), L"Site plan, revised");
+        ::SetWindowTextW(SummaryEdit(dialog, IDC_SUMMARY_TITLE), L"Site plan, revised");
         press(dialog, IDOK);
     });
     AfxSetMessageBoxPresenter(previous);

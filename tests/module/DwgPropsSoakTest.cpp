@@ -14,24 +14,17 @@
 #include "framework/Dialog.h"
 #include "framework/DialogTemplate.h"
 #include "framework/ModalHook.h"
-#include "host/KxUiDialogData.h"
-#include "korvex/core/Applications.h"
 #include "korvex/core/CommandStack.h"
-#include "korvex/core/Documents.h"
 #include "korvex/core/OwnershipAccount.h"
 #include "resources/resource.h"
 #include "tests/module/CommittedMemory.h"
-#include "tests/module/ModuleUnderTest.h"
 #include "tests/module/OpenHandles.h"
-#include "tests/module/ProgramFolder.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/HostedModuleTest.h"
 #include "tests/support/PendingMessages.h"
-#include "tests/support/SettingsRoot.h"
-#include "tests/support/TempFolder.h"
 
 namespace {
 
-using namespace testing_support;
+using namespace kxtest;
 
 constexpr int kCycles = 1000;
 // What the first openings make once and keep (window classes, the platform's caches, the
@@ -105,23 +98,9 @@ Footprint footprint() {
     return {threadWindows(), openHandles(), korvex::ownership::report().liveSummaryInfos};
 }
 
-class DwgPropsSoak : public kxtest::HostTest {
+class DwgPropsSoak : public kxtest::HostedModuleTest {
 protected:
-    void SetUp() override {
-        HostTest::SetUp();
-        kxuiSetDialogDataRoot(m_settings.key().c_str());
-        ASSERT_TRUE(m_module.loaded());
-        korvex::applications::loaded(&m_app);
-        ASSERT_EQ(m_module.send(KxRx::kInitAppMsg, &m_app), KxRx::kRetOK);
-        kxtest::writeBytes(m_folder.file(L"plan.dwg"), kxtest::readBytes(kxtest::samplePath(L"site-plan.dwg")));
-        ASSERT_TRUE(korvex::Documents::instance().open(m_folder.file(L"plan.dwg")));
-    }
-    void TearDown() override {
-        m_module.send(KxRx::kUnloadAppMsg, &m_app);
-        korvex::applications::unloaded(&m_app);
-        kxuiSetDialogDataRoot(m_previousSettings.c_str());
-        HostTest::TearDown();
-    }
+    DwgPropsSoak() : HostedModuleTest({.sample = L"site-plan.dwg"}) {}
 
     // One DWGPROPS, and what the host's main loop does when it next idles: the framework's
     // temporary window objects go. Then what the host's account found in this opening, which
@@ -135,11 +114,6 @@ protected:
         korvex::ownership::reset();
     }
 
-    ModuleUnderTest m_module{programFolder()};
-    int m_app = 0;
-    kxtest::TempFolder m_folder;
-    kxtest::SettingsRoot m_settings{L"module"};
-    const std::wstring m_previousSettings = kxuiGetDialogDataRoot();
     std::size_t m_unreleasedTexts = 0;
     std::size_t m_faults = 0;
 };

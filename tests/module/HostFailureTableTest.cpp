@@ -15,23 +15,19 @@
 #include "framework/ModalHook.h"
 #include "framework/ModuleState.h"
 #include "host/KxUiDialogData.h"
-#include "korvex/core/Applications.h"
 #include "korvex/core/CommandStack.h"
 #include "korvex/core/Documents.h"
 #include "korvex/core/HostJournal.h"
 #include "korvex/core/HostSeams.h"
 #include "resources/resource.h"
+#include "tests/module/DwgPropsDialog.h"
 #include "tests/module/HostState.h"
-#include "tests/module/ModuleUnderTest.h"
-#include "tests/module/ProgramFolder.h"
 #include "tests/support/DrawingLastSavedBy.h"
-#include "tests/support/HostTest.h"
-#include "tests/support/SettingsRoot.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/HostedModuleTest.h"
 
 namespace {
 
-using namespace testing_support;
+using namespace kxtest;
 namespace seams = korvex::seams;
 using seams::Call;
 using seams::CallFailure;
@@ -288,39 +284,6 @@ korvex::Drawing& tableDrawing(const std::wstring& name) {
     return drawing;
 }
 
-// An edit control of the dialog's Summary page, wherever the page lies among its children.
-HWND SummaryEdit(const CDialog& dialog, int id) {
-    struct Search {
-        int id;
-        HWND found;
-    } search{id, nullptr};
-    ::EnumChildWindows(
-        dialog.m_hWnd,
-        [](HWND window, LPARAM context) -> BOOL {
-            auto& search = *reinterpret_cast<Search*>(context);
-            wchar_t name[16] = {};
-            ::GetClassNameW(window, name, 16);
-            if (::GetDlgCtrlID(window) == search.id && std::wstring(name) == L"Edit") {
-                search.found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-void press(CDialog& dialog, int button) {
-    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
-}
-
-// Whether the framework's current resource source holds the module's strings.
-bool resourcesAreTheModules() {
-    wchar_t* text = nullptr;
-    return ::LoadStringW(AfxGetModuleState()->m_hCurrentResourceHandle, IDS_COMMIT_FAILED,
-                         reinterpret_cast<wchar_t*>(&text), 0) > 0;
-}
-
 // A column width that the properties dialog has stored, if it has stored one.
 std::optional<DWORD> storedWidth(const wchar_t* name) {
     DWORD value = 0;
@@ -333,16 +296,13 @@ std::optional<DWORD> storedWidth(const wchar_t* name) {
     return value;
 }
 
-class HostFailureTable : public kxtest::HostTest {
+// Each case of the table maps a module of its own, and frees it at its end.
+class HostFailureTable : public HostedModuleTest {
 protected:
-    void SetUp() override {
-        HostTest::SetUp();
-        kxuiSetDialogDataRoot(m_settings.key().c_str());
-    }
+    HostFailureTable() : HostedModuleTest({.start = ModuleAtStart::absent}) {}
     void TearDown() override {
         clearFaults();
-        kxuiSetDialogDataRoot(m_previousSettings.c_str());
-        HostTest::TearDown();
+        HostedModuleTest::TearDown();
     }
 
     void run(const Case& c, Phase phase) {
@@ -351,12 +311,11 @@ protected:
         // On disk before the module comes, so that DWGPROPS finds its file and nothing stamps it.
         ASSERT_TRUE(korvex::Documents::instance().saveAs(saved, m_folder.file(L"plan.dwg")));
         {
-            ModuleUnderTest module(programFolder());
-            ASSERT_TRUE(module.loaded());
-            korvex::applications::loaded(&m_app);
+            ModuleUnderTest module;
+            ASSERT_TRUE(module.mapped());
             seams::setLoginName(kLogin);
             if (phase != Phase::load) {
-                ASSERT_EQ(module.send(KxRx::kInitAppMsg, &m_app), KxRx::kRetOK);
+                ASSERT_EQ(module.send(KxRx::kInitAppMsg), KxRx::kRetOK);
             }
             c.inject(other);
             const KxRx::AppRetCode code = strike(c, module, phase, saved);
@@ -380,8 +339,7 @@ protected:
             EXPECT_EQ(other.data().summary.title, kTitle);
             EXPECT_EQ(other.data().hyperlinkBase, kHyperlinkBase);
             // Without the fault, an unload finishes whatever a refused one left.
-            EXPECT_EQ(module.send(KxRx::kUnloadAppMsg, &m_app), KxRx::kRetOK);
-            korvex::applications::unloaded(&m_app);
+            EXPECT_EQ(module.send(KxRx::kUnloadAppMsg), KxRx::kRetOK);
         }
         EXPECT_EQ(registrations(), kNothingRegistered);
         korvex::Documents::instance().closeAll();
@@ -389,15 +347,15 @@ protected:
         EXPECT_EQ(findings, L"clean") << testing::PrintToString(findings);
     }
 
-    KxRx::AppRetCode strike(const Case& c, const ModuleUnderTest& module, Phase phase, korvex::Drawing& saved) {
+    KxRx::AppRetCode strike(const Case& c, ModuleUnderTest& module, Phase phase, korvex::Drawing& saved) {
         switch (phase) {
             case Phase::load:
-                return module.send(KxRx::kInitAppMsg, &m_app);
+                return module.send(KxRx::kInitAppMsg);
             case Phase::unload:
-                return module.send(KxRx::kUnloadAppMsg, &m_app);
+                return module.send(KxRx::kUnloadAppMsg);
             case Phase::dependencies: {
-                const KxRx::AppRetCode lock = module.send(KxRx::kDependencyMsg, &m_app);
-                const KxRx::AppRetCode unlock = module.send(KxRx::kNoDependencyMsg, &m_app);
+                const KxRx::AppRetCode lock = module.send(KxRx::kDependencyMsg);
+                const KxRx::AppRetCode unlock = module.send(KxRx::kNoDependencyMsg);
                 return lock != KxRx::kRetOK ? lock : unlock;
             }
             case Phase::save:
@@ -460,11 +418,6 @@ protected:
             EXPECT_NE(storedWidth(width), std::optional<DWORD>(0)) << testing::PrintToString(std::wstring(width));
         }
     }
-
-    kxtest::TempFolder m_folder;
-    kxtest::SettingsRoot m_settings{L"module"};
-    const std::wstring m_previousSettings = kxuiGetDialogDataRoot();
-    int m_app = 0;
 };
 
 TEST_F(HostFailureTable, EachFailingHostCallInEachPhase) {
@@ -482,10 +435,9 @@ TEST_F(HostFailureTable, EachFailingHostCallInEachPhase) {
 TEST_F(HostFailureTable, DwgpropsPutsBackWhicheverResourceSourceWasCurrent) {
     korvex::Drawing& drawing = tableDrawing(kBefore);
     ASSERT_TRUE(korvex::Documents::instance().saveAs(drawing, m_folder.file(L"plan.dwg")));
-    ModuleUnderTest module(programFolder());
-    ASSERT_TRUE(module.loaded());
-    korvex::applications::loaded(&m_app);
-    ASSERT_EQ(module.send(KxRx::kInitAppMsg, &m_app), KxRx::kRetOK);
+    ModuleUnderTest module;
+    ASSERT_TRUE(module.mapped());
+    ASSERT_EQ(module.send(KxRx::kInitAppMsg), KxRx::kRetOK);
     const HINSTANCE library = AfxFindDialogTemplate(IDD_PROPERTIES).hInstance;
     ASSERT_NE(library, nullptr);
     for (const HINSTANCE previous : {::GetModuleHandleW(nullptr), HINSTANCE{}, library}) {
@@ -493,8 +445,7 @@ TEST_F(HostFailureTable, DwgpropsPutsBackWhicheverResourceSourceWasCurrent) {
         dwgprops(kCommits, IDOK, previous);
     }
     EXPECT_EQ(drawing.data().summary.title, kEditedTitle);
-    EXPECT_EQ(module.send(KxRx::kUnloadAppMsg, &m_app), KxRx::kRetOK);
-    korvex::applications::unloaded(&m_app);
+    EXPECT_EQ(module.send(KxRx::kUnloadAppMsg), KxRx::kRetOK);
 }
 
 }  // namespace

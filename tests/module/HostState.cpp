@@ -11,7 +11,7 @@
 #include "korvex/core/OwnershipAccount.h"
 #include "korvex/core/Utf8.h"
 
-namespace testing_support {
+namespace kxtest {
 
 namespace {
 
@@ -71,4 +71,4 @@ void clearJournal() {
     korvex::journal::clear();
 }
 
-}  // namespace testing_support
+}  // namespace kxtest

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace testing_support {
+namespace kxtest {
 
 // What the module has left in the host, seen from the host's side.
 struct Registrations {
@@ -35,4 +35,4 @@ std::wstring journalId(const void* appId);
 std::vector<std::wstring> journalEntries();
 void clearJournal();
 
-}  // namespace testing_support
+}  // namespace kxtest

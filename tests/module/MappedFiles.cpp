@@ -3,7 +3,7 @@
 #include <windows.h>
 #include <psapi.h>
 
-namespace testing_support {
+namespace kxtest {
 
 namespace {
 
@@ -41,4 +41,4 @@ std::vector<std::wstring> mappedFilesNamed(const std::wstring& fileName) {
     return found;
 }
 
-}  // namespace testing_support
+}  // namespace kxtest

@@ -12,14 +12,14 @@
 #include "tests/module/CommittedMemory.h"
 #include "tests/module/HostState.h"
 #include "tests/module/MappedFiles.h"
-#include "tests/module/ModuleUnderTest.h"
-#include "tests/module/ProgramFolder.h"
+#include "tests/support/ModuleUnderTest.h"
+#include "tests/support/ProgramFolder.h"
 #include "tests/support/CallerTrace.h"
 #include "tests/support/HostTest.h"
 
 namespace {
 
-using namespace testing_support;
+using namespace kxtest;
 
 constexpr int kCycles = 1000;
 // Allocators round and keep a little; a runtime or module that keeps what it made at each
@@ -64,7 +64,7 @@ protected:
 
 TEST_F(ModuleCycles, MessagesToOneMappedModule) {
     ModuleUnderTest module(programFolder());
-    ASSERT_TRUE(module.loaded());
+    ASSERT_TRUE(module.mapped());
     int refused = 0;
     for (int cycle = 0; cycle < kCycles; ++cycle) {
         refused += !loadAndUnload(module);
@@ -76,7 +76,7 @@ TEST_F(ModuleCycles, MessagesToOneMappedModule) {
 // Maps, loads, unloads and frees the module; false when any step failed.
 bool mapLoadUnloadAndFree() {
     ModuleUnderTest module(programFolder());
-    return module.loaded() && loadAndUnload(module);
+    return module.mapped() && loadAndUnload(module);
 }
 
 TEST_F(ModuleCycles, ModuleMappedAndFreedEachTime) {

@@ -18,14 +18,11 @@
 #include "resources/resource.h"
 #include "tests/module/HostState.h"
 #include "tests/module/MappedFiles.h"
-#include "tests/module/ModuleUnderTest.h"
-#include "tests/module/ProgramFolder.h"
-#include "tests/support/HostTest.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/HostedModuleTest.h"
 
 namespace {
 
-using namespace testing_support;
+using namespace kxtest;
 using Journal = std::vector<std::wstring>;
 
 constexpr int kInit = KxRx::kInitAppMsg;
@@ -50,19 +47,12 @@ bool addsOrRemoves(const Journal& journal) {
     return false;
 }
 
-class ModuleEntry : public kxtest::HostTest {
+class ModuleEntry : public HostedModuleTest {
 protected:
+    ModuleEntry() : HostedModuleTest({.start = ModuleAtStart::mapped}) {}
     void SetUp() override {
-        HostTest::SetUp();
-        ASSERT_TRUE(m_module.loaded());
-        korvex::applications::loaded(&m_app);
+        HostedModuleTest::SetUp();
         korvex::journal::start();
-    }
-
-    void TearDown() override {
-        m_module.send(kUnload, &m_app);
-        korvex::applications::unloaded(&m_app);
-        HostTest::TearDown();
     }
 
     // Each message looks the host's objects up afresh, every typed lookup asking the registry.
@@ -91,38 +81,36 @@ protected:
         return calls;
     }
 
-    ModuleUnderTest m_module{programFolder()};
-    int m_app = 0;
     int m_otherApp = 0;
 };
 
 TEST_F(ModuleEntry, LoadRegistersEverythingInOrder) {
-    EXPECT_EQ(m_module.send(kInit, &m_app), KxRx::kRetOK);
-    EXPECT_EQ(journalEntries(), loadSequence(&m_app));
+    EXPECT_EQ(module().send(kInit), KxRx::kRetOK);
+    EXPECT_EQ(journalEntries(), loadSequence(module().app()));
     EXPECT_EQ(registrations(), kRegisteredOnce);
-    EXPECT_FALSE(korvex::applications::isLocked(&m_app));
-    EXPECT_TRUE(korvex::applications::isMdiAware(&m_app));
+    EXPECT_FALSE(korvex::applications::isLocked(module().app()));
+    EXPECT_TRUE(korvex::applications::isMdiAware(module().app()));
 }
 
 TEST_F(ModuleEntry, SecondLoadIsRefusedAndChangesNothing) {
-    ASSERT_EQ(m_module.send(kInit, &m_app), KxRx::kRetOK);
+    ASSERT_EQ(module().send(kInit), KxRx::kRetOK);
     korvex::applications::loaded(&m_otherApp);
     clearJournal();
-    EXPECT_EQ(m_module.send(kInit, &m_otherApp), KxRx::kRetError);
+    EXPECT_EQ(module().send(kInit, &m_otherApp), KxRx::kRetError);
     EXPECT_EQ(journalEntries(), Journal{});
     EXPECT_EQ(registrations(), kRegisteredOnce);
     // The first load's application value is still the module's.
-    m_module.send(kLock, nullptr);
-    EXPECT_EQ(journalEntries(), Journal{L"kxrxLockApplication(" + journalId(&m_app) + L")"});
+    module().send(kLock, nullptr);
+    EXPECT_EQ(journalEntries(), Journal{L"kxrxLockApplication(" + journalId(module().app()) + L")"});
     korvex::applications::unloaded(&m_otherApp);
 }
 
 TEST_F(ModuleEntry, LoadAfterUnloadRegistersAgain) {
-    ASSERT_EQ(m_module.send(kInit, &m_app), KxRx::kRetOK);
-    ASSERT_EQ(m_module.send(kUnload, &m_app), KxRx::kRetOK);
+    ASSERT_EQ(module().send(kInit), KxRx::kRetOK);
+    ASSERT_EQ(module().send(kUnload), KxRx::kRetOK);
     korvex::applications::loaded(&m_otherApp);
     clearJournal();
-    EXPECT_EQ(m_module.send(kInit, &m_otherApp), KxRx::kRetOK);
+    EXPECT_EQ(module().send(kInit, &m_otherApp), KxRx::kRetOK);
     EXPECT_EQ(journalEntries(), loadSequence(&m_otherApp));
     EXPECT_EQ(registrations(), kRegisteredOnce);
     EXPECT_EQ(mappedFilesNamed(L"vorlikRes.dll").size(), 1u);
@@ -136,7 +124,7 @@ TEST_F(ModuleEntry, UnloadWithoutLoadRemovesNothing) {
     commands.addCommand(L"KORX_DWGPROPS", L"OTHERCMD", L"OTHERCMD", 0, [] {});
     KxRxService* theirs = kxrxRegisterService(L"KorxSummaryInfoUI");
     clearJournal();
-    EXPECT_EQ(m_module.send(kUnload, &m_app), KxRx::kRetOK);
+    EXPECT_EQ(module().send(kUnload), KxRx::kRetOK);
     EXPECT_EQ(journalEntries(), Journal{});
     EXPECT_NE(commands.find(L"OTHERCMD"), nullptr);
     EXPECT_EQ(serviceDictionary().at(L"KorxSummaryInfoUI"), theirs);
@@ -149,8 +137,8 @@ TEST_F(ModuleEntry, UnloadWithoutLoadRemovesNothing) {
 TEST_F(ModuleEntry, ServiceNameHeldByAnotherModuleRefusesTheLoad) {
     KxRxService* theirs = kxrxRegisterService(L"KorxSummaryInfoUI");
     clearJournal();
-    EXPECT_EQ(m_module.send(kInit, &m_app), KxRx::kRetError);
-    EXPECT_EQ(m_module.send(kUnload, &m_app), KxRx::kRetOK);
+    EXPECT_EQ(module().send(kInit), KxRx::kRetError);
+    EXPECT_EQ(module().send(kUnload), KxRx::kRetOK);
     const Journal journal = journalEntries();
     EXPECT_EQ(std::count(journal.begin(), journal.end(), L"kxrxRegisterService(KorxSummaryInfoUI)"), 1);
     EXPECT_FALSE(addsOrRemoves(journal)) << testing::PrintToString(journal);
@@ -166,8 +154,8 @@ TEST_F(ModuleEntry, ServiceNameHeldByAnotherModuleRefusesTheLoad) {
 TEST_F(ModuleEntry, CommandHeldByAnotherModuleRefusesTheLoadAndWithdrawsTheService) {
     korvex::CommandStack& commands = korvex::CommandStack::instance();
     commands.addCommand(L"OTHER_GROUP", L"DWGPROPS", L"DWGPROPS", 0, [] {});
-    EXPECT_EQ(m_module.send(kInit, &m_app), KxRx::kRetError);
-    EXPECT_EQ(m_module.send(kUnload, &m_app), KxRx::kRetOK);
+    EXPECT_EQ(module().send(kInit), KxRx::kRetError);
+    EXPECT_EQ(module().send(kUnload), KxRx::kRetOK);
     EXPECT_EQ(registrations(), (Registrations{1, L"DWGPROPS", false, false, 0}));
     ASSERT_NE(commands.find(L"DWGPROPS"), nullptr);
     EXPECT_EQ(commands.find(L"DWGPROPS")->group, L"OTHER_GROUP");
@@ -178,17 +166,14 @@ TEST_F(ModuleEntry, CommandHeldByAnotherModuleRefusesTheLoadAndWithdrawsTheServi
 // A second copy of the module, under another file name, refuses to load and takes nothing of
 // the first copy's with it when it is unloaded and freed.
 TEST_F(ModuleEntry, SecondCopyUnderAnotherNameRefusesToLoadAndLeavesTheFirstAlone) {
-    kxtest::TempFolder folder;
-    copyFile(programFolder() + L"vorlik.dll", folder.file(L"vorlik-copy.dll"));
-    copyFile(programFolder() + L"vorlikRes.dll", folder.file(L"vorlikRes.dll"));
-    ASSERT_EQ(m_module.send(kInit, &m_app), KxRx::kRetOK);
+    copyFile(programFolder() + L"vorlik.dll", m_folder.file(L"vorlik-copy.dll"));
+    copyFile(programFolder() + L"vorlikRes.dll", m_folder.file(L"vorlikRes.dll"));
+    ASSERT_EQ(module().send(kInit), KxRx::kRetOK);
     {
-        ModuleUnderTest copy(folder.path(), L"vorlik-copy.dll");
-        ASSERT_TRUE(copy.loaded());
-        korvex::applications::loaded(&m_otherApp);
-        EXPECT_EQ(copy.send(kInit, &m_otherApp), KxRx::kRetError);
-        EXPECT_EQ(copy.send(kUnload, &m_otherApp), KxRx::kRetOK);
-        korvex::applications::unloaded(&m_otherApp);
+        ModuleUnderTest copy(m_folder.path(), L"vorlik-copy.dll");
+        ASSERT_TRUE(copy.mapped());
+        EXPECT_EQ(copy.send(kInit), KxRx::kRetError);
+        EXPECT_EQ(copy.send(kUnload), KxRx::kRetOK);
     }
     // The copy is freed: a reactor of it still attached would fail the save that this makes.
     EXPECT_EQ(registrations(), kRegisteredOnce);
@@ -197,14 +182,14 @@ TEST_F(ModuleEntry, SecondCopyUnderAnotherNameRefusesToLoadAndLeavesTheFirstAlon
     HMODULE holder = nullptr;
     GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                        reinterpret_cast<LPCWSTR>(command->function), &holder);
-    EXPECT_EQ(holder, m_module.library()) << "the command is the first copy's";
+    EXPECT_EQ(holder, module().library()) << "the command is the first copy's";
 }
 
 TEST_F(ModuleEntry, UnloadWithdrawsEveryRegistrationAndTheLibrary) {
-    ASSERT_EQ(m_module.send(kInit, &m_app), KxRx::kRetOK);
+    ASSERT_EQ(module().send(kInit), KxRx::kRetOK);
     ASSERT_EQ(mappedFilesNamed(L"vorlikRes.dll").size(), 1u);
     clearJournal();
-    EXPECT_EQ(m_module.send(kUnload, &m_app), KxRx::kRetOK);
+    EXPECT_EQ(module().send(kUnload), KxRx::kRetOK);
     EXPECT_EQ(journalEntries(), unloadSequence());
     EXPECT_EQ(registrations(), kNothingRegistered);
     EXPECT_EQ(mappedFilesNamed(L"vorlikRes.dll"), std::vector<std::wstring>{});
@@ -213,11 +198,11 @@ TEST_F(ModuleEntry, UnloadWithdrawsEveryRegistrationAndTheLibrary) {
 
 TEST_F(ModuleEntry, WhileLoadedTheResourceSearchReachesTheLibrary) {
     ASSERT_EQ(AfxLoadString(IDS_DIALOG_CAPTION), L"");
-    ASSERT_EQ(m_module.send(kInit, &m_app), KxRx::kRetOK);
-    const CDynLinkLibrary* entry = CDynLinkLibrary::Find(m_module.library());
+    ASSERT_EQ(module().send(kInit), KxRx::kRetOK);
+    const CDynLinkLibrary* entry = CDynLinkLibrary::Find(module().library());
     ASSERT_NE(entry, nullptr);
     EXPECT_FALSE(entry->m_bSystem);
-    EXPECT_NE(entry->m_hResource, m_module.library());
+    EXPECT_NE(entry->m_hResource, module().library());
     EXPECT_EQ(AfxFindResourceHandle(MAKEINTRESOURCEW(IDD_PROPERTIES), RT_DIALOG), entry->m_hResource);
     EXPECT_EQ(AfxLoadString(IDS_DIALOG_CAPTION), L"%s Properties");
 }
@@ -230,38 +215,38 @@ TEST_F(ModuleEntry, FrameworkDialogsComeFromTheLibraryOnlyWhileLoaded) {
         nameFieldFound = dialog.GetDlgItem(IDC_ADD_NAME) != nullptr;
         dialog.EndDialog(IDCANCEL);
     });
-    ASSERT_EQ(m_module.send(kInit, &m_app), KxRx::kRetOK);
+    ASSERT_EQ(module().send(kInit), KxRx::kRetOK);
     CDialog whileLoaded(IDD_ADD_CUSTOM_PROPERTY);
     EXPECT_EQ(whileLoaded.DoModal(), IDCANCEL);
     EXPECT_TRUE(nameFieldFound);
 
-    ASSERT_EQ(m_module.send(kUnload, &m_app), KxRx::kRetOK);
+    ASSERT_EQ(module().send(kUnload), KxRx::kRetOK);
     CDialog afterUnload(IDD_ADD_CUSTOM_PROPERTY);
     EXPECT_EQ(afterUnload.DoModal(), -1) << "the template is gone with the library";
 }
 
 TEST_F(ModuleEntry, LockAndUnlockUseTheStoredApplicationValue) {
-    ASSERT_EQ(m_module.send(kInit, &m_app), KxRx::kRetOK);
+    ASSERT_EQ(module().send(kInit), KxRx::kRetOK);
     clearJournal();
-    EXPECT_EQ(m_module.send(kLock, &m_otherApp), KxRx::kRetOK);
-    EXPECT_EQ(journalEntries(), Journal{L"kxrxLockApplication(" + journalId(&m_app) + L")"});
-    EXPECT_TRUE(korvex::applications::isLocked(&m_app));
+    EXPECT_EQ(module().send(kLock, &m_otherApp), KxRx::kRetOK);
+    EXPECT_EQ(journalEntries(), Journal{L"kxrxLockApplication(" + journalId(module().app()) + L")"});
+    EXPECT_TRUE(korvex::applications::isLocked(module().app()));
     clearJournal();
-    EXPECT_EQ(m_module.send(kUnlock, &m_otherApp), KxRx::kRetOK);
-    EXPECT_EQ(journalEntries(), Journal{L"kxrxUnlockApplication(" + journalId(&m_app) + L")"});
-    EXPECT_FALSE(korvex::applications::isLocked(&m_app));
+    EXPECT_EQ(module().send(kUnlock, &m_otherApp), KxRx::kRetOK);
+    EXPECT_EQ(journalEntries(), Journal{L"kxrxUnlockApplication(" + journalId(module().app()) + L")"});
+    EXPECT_FALSE(korvex::applications::isLocked(module().app()));
 }
 
 TEST_F(ModuleEntry, OtherCodesHaveNoEffectBeforeOrAfterLoad) {
     const std::vector<int> otherCodes = {0, 3, 4, 5, 6, 7, 8, 9, 12, 13, 100, -1, 0x7fffffff};
     for (const bool loadedFirst : {false, true}) {
         if (loadedFirst) {
-            ASSERT_EQ(m_module.send(kInit, &m_app), KxRx::kRetOK);
+            ASSERT_EQ(module().send(kInit), KxRx::kRetOK);
         }
         const Registrations before = registrations();
         for (int code : otherCodes) {
             clearJournal();
-            EXPECT_EQ(m_module.send(code, &m_otherApp), KxRx::kRetOK) << code;
+            EXPECT_EQ(module().send(code, &m_otherApp), KxRx::kRetOK) << code;
             EXPECT_EQ(journalEntries(), Journal{}) << code;
         }
         EXPECT_EQ(registrations(), before);
@@ -275,12 +260,12 @@ TEST_F(ModuleEntry, ForeignObjectsUnderTheKeysAreSkipped) {
     for (const wchar_t* key : {L"KxEditor", L"KORX_REGISTERED_COMMANDS", L"ServiceDictionary"}) {
         korvex::seams::placeForeignObject(key);
     }
-    EXPECT_EQ(m_module.send(kInit, &m_app), KxRx::kRetOK);
-    EXPECT_EQ(m_module.send(kUnload, &m_app), KxRx::kRetError);
+    EXPECT_EQ(module().send(kInit), KxRx::kRetOK);
+    EXPECT_EQ(module().send(kUnload), KxRx::kRetError);
     EXPECT_FALSE(addsOrRemoves(journalEntries())) << testing::PrintToString(journalEntries());
     korvex::seams::reset();
     EXPECT_EQ(registrations(), (Registrations{0, L"", true, false, 1}));
-    EXPECT_EQ(m_module.send(kUnload, &m_app), KxRx::kRetOK);
+    EXPECT_EQ(module().send(kUnload), KxRx::kRetOK);
     EXPECT_EQ(registrations(), kNothingRegistered);
 }
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace testing_support {
+namespace kxtest {
 
 // A value names an open handle exactly when it can be duplicated. Handle values are multiples
 // of 4, handed out lowest first, and a test process holds far fewer than the bound; each copy
@@ -23,4 +23,4 @@ std::size_t openHandles() {
     return count;
 }
 
-}  // namespace testing_support
+}  // namespace kxtest

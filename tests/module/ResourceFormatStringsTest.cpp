@@ -7,7 +7,7 @@
 #include "framework/StringResource.h"
 #include "resources/resource.h"
 #include "tests/module/DataLibrary.h"
-#include "tests/module/ProgramFolder.h"
+#include "tests/support/ProgramFolder.h"
 #include "tests/support/ResourceLibraryFiles.h"
 
 namespace {
@@ -33,8 +33,7 @@ const std::vector<FormatUse> kFormatUses = {
 class ResourceFormatStrings : public testing::TestWithParam<kxtest::ResourceLibraryFile> {};
 
 TEST_P(ResourceFormatStrings, EveryFormatStringFitsItsCallersArguments) {
-    const vorlik::LibraryHandle library =
-        testing_support::loadDataLibrary(testing_support::programFolder() + GetParam().path);
+    const vorlik::LibraryHandle library = kxtest::loadDataLibrary(kxtest::programFolder() + GetParam().path);
     ASSERT_NE(library.get(), nullptr);
     for (const FormatUse& use : kFormatUses) {
         const std::wstring format = AfxLoadStringFrom(library.get(), use.id);

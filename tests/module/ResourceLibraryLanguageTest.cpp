@@ -9,18 +9,14 @@
 #include "framework/ModalHook.h"
 #include "framework/StringResource.h"
 #include "framework/WindowText.h"
-#include "korvex/core/Applications.h"
 #include "resources/resource.h"
 #include "tests/module/HostState.h"
 #include "tests/module/MappedFiles.h"
-#include "tests/module/ModuleUnderTest.h"
-#include "tests/module/ProgramFolder.h"
-#include "tests/support/HostTest.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/HostedModuleTest.h"
 
 namespace {
 
-using namespace testing_support;
+using namespace kxtest;
 
 const std::wstring kBin = programFolder();
 
@@ -77,54 +73,43 @@ std::wstring frameworkDialogCaption(int templateId) {
     return caption;
 }
 
-class ResourceLibraryLanguage : public kxtest::HostTest, public testing::WithParamInterface<LanguageCase> {
+class ResourceLibraryLanguage : public HostedModuleTest, public testing::WithParamInterface<LanguageCase> {
 protected:
+    ResourceLibraryLanguage()
+        : HostedModuleTest({.start = ModuleAtStart::mapped, .ownFolderWith = {L"vorlik.dll", L"vorlikRes.dll"}}) {}
     void SetUp() override {
-        HostTest::SetUp();
+        HostedModuleTest::SetUp();
         ASSERT_EQ(PRIMARYLANGID(GetUserDefaultUILanguage()), LANG_GERMAN)
             << "runs with German as the user's UI language (under Wine: LC_ALL=de_DE.UTF-8)";
-        korvex::applications::loaded(&m_app);
-        copyFile(kBin + L"vorlik.dll", m_moduleFolder.file(L"vorlik.dll"));
-        copyFile(kBin + L"vorlikRes.dll", m_moduleFolder.file(L"vorlikRes.dll"));
-    }
-
-    void TearDown() override {
-        korvex::applications::unloaded(&m_app);
-        HostTest::TearDown();
+        makeGermanFolder(GetParam().folder);
     }
 
     void makeGermanFolder(GermanFolder folder) {
         if (folder == GermanFolder::Missing) {
             return;
         }
-        ASSERT_TRUE(CreateDirectoryW(m_moduleFolder.file(L"de-DE").c_str(), nullptr));
+        ASSERT_TRUE(CreateDirectoryW(m_folder.file(L"de-DE").c_str(), nullptr));
         if (folder == GermanFolder::WithTheLibrary) {
-            copyFile(kBin + L"de-DE\\vorlikRes.dll", m_moduleFolder.file(L"de-DE\\vorlikRes.dll"));
+            copyFile(kBin + L"de-DE\\vorlikRes.dll", m_folder.file(L"de-DE\\vorlikRes.dll"));
         } else if (folder == GermanFolder::WithAFileThatIsNoLibrary) {
-            kxtest::writeBytes(m_moduleFolder.file(L"de-DE\\vorlikRes.dll"), "Eigenschaften");
+            kxtest::writeBytes(m_folder.file(L"de-DE\\vorlikRes.dll"), "Eigenschaften");
         }
     }
-
-    kxtest::TempFolder m_moduleFolder;
-    int m_app = 0;
 };
 
 TEST_P(ResourceLibraryLanguage, ModuleShowsTheTextsOfTheLibraryItFinds) {
-    makeGermanFolder(GetParam().folder);
     const Shown& expected = GetParam().shown;
-    ModuleUnderTest module(m_moduleFolder.path());
-    ASSERT_TRUE(module.loaded());
-    ASSERT_EQ(module.send(KxRx::kInitAppMsg, &m_app), KxRx::kRetOK);
+    ASSERT_EQ(module().send(KxRx::kInitAppMsg), KxRx::kRetOK);
 
     EXPECT_EQ(registrations().localName, expected.localName);
     EXPECT_EQ(AfxLoadString(IDS_DIALOG_CAPTION), expected.captionFormat);
     EXPECT_EQ(frameworkDialogCaption(IDD_ADD_CUSTOM_PROPERTY), expected.addDialogCaption);
     const std::vector<std::wstring> mapped = mappedFilesNamed(L"vorlikRes.dll");
     ASSERT_EQ(mapped.size(), 1u);
-    EXPECT_TRUE(mapped.front().ends_with(folderName(m_moduleFolder.path()) + expected.libraryInFolder))
+    EXPECT_TRUE(mapped.front().ends_with(folderName(m_folder.path()) + expected.libraryInFolder))
         << testing::PrintToString(mapped.front());
 
-    EXPECT_EQ(module.send(KxRx::kUnloadAppMsg, &m_app), KxRx::kRetOK);
+    EXPECT_EQ(module().send(KxRx::kUnloadAppMsg), KxRx::kRetOK);
     EXPECT_EQ(mappedFilesNamed(L"vorlikRes.dll"), std::vector<std::wstring>{});
 }
 

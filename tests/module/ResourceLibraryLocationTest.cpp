@@ -8,14 +8,11 @@
 #include "korvex/core/HostJournal.h"
 #include "tests/module/HostState.h"
 #include "tests/module/MappedFiles.h"
-#include "tests/module/ModuleUnderTest.h"
-#include "tests/module/ProgramFolder.h"
-#include "tests/support/HostTest.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/HostedModuleTest.h"
 
 namespace {
 
-using namespace testing_support;
+using namespace kxtest;
 
 const std::wstring kBin = programFolder();
 const std::wstring kGenuine = kBin + L"vorlikRes.dll";
@@ -28,88 +25,74 @@ std::wstring folderName(const std::wstring& folder) {
     return trimmed.substr(trimmed.find_last_of(L'\\') + 1);
 }
 
-class ResourceLibraryLocation : public kxtest::HostTest {
+class ResourceLibraryLocation : public HostedModuleTest {
 protected:
+    ResourceLibraryLocation() : HostedModuleTest({.start = ModuleAtStart::mapped, .ownFolderWith = {L"vorlik.dll"}}) {}
     void SetUp() override {
-        HostTest::SetUp();
-        korvex::applications::loaded(&m_app);
-        copyFile(kBin + L"vorlik.dll", m_moduleFolder.file(L"vorlik.dll"));
+        HostedModuleTest::SetUp();
         korvex::journal::start();
     }
 
+    // Each test's own unload has withdrawn the command.
     void TearDown() override {
         SetCurrentDirectoryW(kBin.c_str());
-        korvex::applications::unloaded(&m_app);
         EXPECT_EQ(registrations().commands, 0);
-        HostTest::TearDown();
+        HostedModuleTest::TearDown();
     }
-
-    kxtest::TempFolder m_moduleFolder;
-    int m_app = 0;
 };
 
 TEST_F(ResourceLibraryLocation, MissingLibraryRefusesTheLoadAndALaterLoadTriesAgain) {
-    ModuleUnderTest module(m_moduleFolder.path());
-    ASSERT_TRUE(module.loaded());
-    EXPECT_EQ(module.send(KxRx::kInitAppMsg, &m_app), KxRx::kRetError);
+    EXPECT_EQ(module().send(KxRx::kInitAppMsg), KxRx::kRetError);
     EXPECT_EQ(journalEntries(), std::vector<std::wstring>{}) << "nothing unlocked or registered";
     EXPECT_EQ(registrations(), kNothingRegistered);
 
-    copyFile(kGenuine, m_moduleFolder.file(L"vorlikRes.dll"));
+    copyFile(kGenuine, m_folder.file(L"vorlikRes.dll"));
     int laterApp = 0;
     korvex::applications::loaded(&laterApp);
     clearJournal();
-    EXPECT_EQ(module.send(KxRx::kInitAppMsg, &laterApp), KxRx::kRetOK);
+    EXPECT_EQ(module().send(KxRx::kInitAppMsg, &laterApp), KxRx::kRetOK);
     const std::vector<std::wstring> journal = journalEntries();
     ASSERT_FALSE(journal.empty());
     EXPECT_EQ(journal.front(), L"kxrxUnlockApplication(" + journalId(&laterApp) + L")");
     EXPECT_EQ(registrations(), kRegisteredOnce);
-    EXPECT_EQ(module.send(KxRx::kUnloadAppMsg, &laterApp), KxRx::kRetOK);
+    EXPECT_EQ(module().send(KxRx::kUnloadAppMsg, &laterApp), KxRx::kRetOK);
     korvex::applications::unloaded(&laterApp);
 }
 
 TEST_F(ResourceLibraryLocation, LibraryWithoutTheLocalNameRegistersTheCommandWithAnEmptyOne) {
-    copyFile(kWithoutLocalName, m_moduleFolder.file(L"vorlikRes.dll"));
-    ModuleUnderTest module(m_moduleFolder.path());
-    ASSERT_TRUE(module.loaded());
-    EXPECT_EQ(module.send(KxRx::kInitAppMsg, &m_app), KxRx::kRetOK);
+    copyFile(kWithoutLocalName, m_folder.file(L"vorlikRes.dll"));
+    EXPECT_EQ(module().send(KxRx::kInitAppMsg), KxRx::kRetOK);
     const Registrations found = registrations();
     EXPECT_EQ(found.commands, 1);
     EXPECT_EQ(found.localName, L"");
-    EXPECT_EQ(module.send(KxRx::kUnloadAppMsg, &m_app), KxRx::kRetOK);
+    EXPECT_EQ(module().send(KxRx::kUnloadAppMsg), KxRx::kRetOK);
 }
 
 // The drawing's folder is the current folder while the host opens a drawing: a library of the
 // resource library's name there must not be the one loaded.
 TEST_F(ResourceLibraryLocation, LibraryPlantedInTheCurrentFolderIsNotLoaded) {
-    copyFile(kGenuine, m_moduleFolder.file(L"vorlikRes.dll"));
+    copyFile(kGenuine, m_folder.file(L"vorlikRes.dll"));
     kxtest::TempFolder drawingFolder;
     copyFile(kWithoutLocalName, drawingFolder.file(L"vorlikRes.dll"));
     ASSERT_TRUE(SetCurrentDirectoryW(drawingFolder.path().c_str()));
 
-    ModuleUnderTest module(m_moduleFolder.path());
-    ASSERT_TRUE(module.loaded());
-    EXPECT_EQ(module.send(KxRx::kInitAppMsg, &m_app), KxRx::kRetOK);
+    EXPECT_EQ(module().send(KxRx::kInitAppMsg), KxRx::kRetOK);
     EXPECT_EQ(registrations().localName, L"DWGPROPS");
     const std::vector<std::wstring> mapped = mappedFilesNamed(L"vorlikRes.dll");
     ASSERT_EQ(mapped.size(), 1u);
-    EXPECT_NE(mapped.front().find(folderName(m_moduleFolder.path()) + L"\\vorlikRes.dll"), std::wstring::npos)
+    EXPECT_NE(mapped.front().find(folderName(m_folder.path()) + L"\\vorlikRes.dll"), std::wstring::npos)
         << testing::PrintToString(mapped.front());
-    EXPECT_EQ(module.send(KxRx::kUnloadAppMsg, &m_app), KxRx::kRetOK);
+    EXPECT_EQ(module().send(KxRx::kUnloadAppMsg), KxRx::kRetOK);
 }
 
 TEST_F(ResourceLibraryLocation, NoCodeOfTheResourceLibraryRuns) {
     SetEnvironmentVariableW(L"KX_PLANTED_CODE_RAN", nullptr);
-    copyFile(kPlantedCode, m_moduleFolder.file(L"vorlikRes.dll"));
-    {
-        ModuleUnderTest module(m_moduleFolder.path());
-        ASSERT_TRUE(module.loaded());
-        EXPECT_EQ(module.send(KxRx::kInitAppMsg, &m_app), KxRx::kRetOK);
-        EXPECT_EQ(GetEnvironmentVariableW(L"KX_PLANTED_CODE_RAN", nullptr, 0), 0u);
-        EXPECT_EQ(module.send(KxRx::kUnloadAppMsg, &m_app), KxRx::kRetOK);
-    }
+    copyFile(kPlantedCode, m_folder.file(L"vorlikRes.dll"));
+    EXPECT_EQ(module().send(KxRx::kInitAppMsg), KxRx::kRetOK);
+    EXPECT_EQ(GetEnvironmentVariableW(L"KX_PLANTED_CODE_RAN", nullptr, 0), 0u);
+    EXPECT_EQ(module().send(KxRx::kUnloadAppMsg), KxRx::kRetOK);
     // The probe itself works: loaded as code, the library announces itself.
-    HMODULE asCode = LoadLibraryW((m_moduleFolder.path() + L"vorlikRes.dll").c_str());
+    HMODULE asCode = LoadLibraryW((m_folder.path() + L"vorlikRes.dll").c_str());
     ASSERT_NE(asCode, nullptr);
     EXPECT_GT(GetEnvironmentVariableW(L"KX_PLANTED_CODE_RAN", nullptr, 0), 0u);
     FreeLibrary(asCode);

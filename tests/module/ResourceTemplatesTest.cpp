@@ -16,7 +16,7 @@
 #include "framework/WindowText.h"
 #include "resources/resource.h"
 #include "tests/module/DataLibrary.h"
-#include "tests/module/ProgramFolder.h"
+#include "tests/support/ProgramFolder.h"
 #include "tests/support/ResourceLibraryFiles.h"
 #include "tests/support/TextFit.h"
 
@@ -211,8 +211,7 @@ protected:
 
     HWND create(int templateId, bool child) { return TemplateDialogs::create(m_library.get(), templateId, child); }
 
-    const vorlik::LibraryHandle m_library =
-        testing_support::loadDataLibrary(testing_support::programFolder() + GetParam().path);
+    const vorlik::LibraryHandle m_library = kxtest::loadDataLibrary(kxtest::programFolder() + GetParam().path);
 };
 
 TEST_P(ResourceTemplates, EveryTemplateHoldsTheControlsTheModuleBinds) {
@@ -381,13 +380,11 @@ std::vector<ControlShape> controlShapes(HWND dialog) {
 
 TEST_F(ResourceTranslations, KeepTheControlsOfTheEnglishLayouts) {
     const std::span<const kxtest::ResourceLibraryFile> files(kxtest::kResourceLibraryFiles);
-    const vorlik::LibraryHandle english =
-        testing_support::loadDataLibrary(testing_support::programFolder() + files.front().path);
+    const vorlik::LibraryHandle english = kxtest::loadDataLibrary(kxtest::programFolder() + files.front().path);
     ASSERT_NE(english.get(), nullptr);
     for (const kxtest::ResourceLibraryFile& file : files.subspan(1)) {
         SCOPED_TRACE(file.language);
-        const vorlik::LibraryHandle translation =
-            testing_support::loadDataLibrary(testing_support::programFolder() + file.path);
+        const vorlik::LibraryHandle translation = kxtest::loadDataLibrary(kxtest::programFolder() + file.path);
         ASSERT_NE(translation.get(), nullptr);
         for (const ExpectedTemplate& expected : kTemplates) {
             SCOPED_TRACE("template " + std::to_string(expected.id));

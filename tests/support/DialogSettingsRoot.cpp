@@ -4,7 +4,7 @@
 
 namespace kxtest {
 
-DialogSettingsRoot::DialogSettingsRoot() : m_root(L"korvex_ui"), m_previous(kxuiGetDialogDataRoot()) {
+DialogSettingsRoot::DialogSettingsRoot(const std::wstring& area) : m_root(area), m_previous(kxuiGetDialogDataRoot()) {
     kxuiSetDialogDataRoot(m_root.key().c_str());
 }
 

@@ -6,10 +6,11 @@
 namespace kxtest {
 
 // For its lifetime the host dialog framework of this process keeps the dialog settings
-// under a SettingsRoot of their own; then the root it had before is put back.
+// under a SettingsRoot of their own, in the tests' area named; then the root it had before is
+// put back.
 class DialogSettingsRoot {
 public:
-    DialogSettingsRoot();
+    explicit DialogSettingsRoot(const std::wstring& area = L"korvex_ui");
     ~DialogSettingsRoot();
     DialogSettingsRoot(const DialogSettingsRoot&) = delete;
     DialogSettingsRoot& operator=(const DialogSettingsRoot&) = delete;

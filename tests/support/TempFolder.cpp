@@ -5,6 +5,7 @@
 #include "korvex/core/FileContents.h"
 #include "korvex/core/FileHandle.h"
 #include "korvex/core/FilePaths.h"
+#include "tests/support/ProgramFolder.h"
 
 namespace kxtest {
 namespace {
@@ -103,11 +104,7 @@ std::wstring listFolder(const std::wstring& folder) {
 
 std::wstring samplePath(const std::wstring& name) {
     // The build copies the samples beside the test programs.
-    wchar_t exe[MAX_PATH];
-    const DWORD length = GetModuleFileNameW(nullptr, exe, MAX_PATH);
-    std::wstring folder(exe, length);
-    folder.erase(folder.find_last_of(L'\\') + 1);
-    return folder + L"samples\\" + name;
+    return programFolder() + L"samples\\" + name;
 }
 
 }  // namespace kxtest

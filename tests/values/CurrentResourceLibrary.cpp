@@ -4,12 +4,13 @@
 
 #include "framework/ModuleState.h"
 #include "tests/module/DataLibrary.h"
-#include "tests/module/ProgramFolder.h"
+#include "tests/support/ProgramFolder.h"
+
+namespace kxtest {
 
 // The library beside the test program, never one found elsewhere on the library search.
 CurrentResourceLibrary::CurrentResourceLibrary(const wchar_t* fileName)
-    : m_library(testing_support::loadDataLibrary(testing_support::programFolder() + fileName)),
-      m_previous(AfxGetResourceHandle()) {
+    : m_library(loadDataLibrary(programFolder() + fileName)), m_previous(AfxGetResourceHandle()) {
     if (m_library) {
         AfxSetResourceHandle(m_library.get());
     }
@@ -20,3 +21,5 @@ CurrentResourceLibrary::~CurrentResourceLibrary() {
         AfxSetResourceHandle(m_previous);
     }
 }
+
+}  // namespace kxtest

@@ -3,6 +3,8 @@
 
 #include "module/LibraryHandle.h"
 
+namespace kxtest {
+
 // The built resource library, with the module's English strings.
 inline constexpr wchar_t kModuleStrings[] = L"vorlikRes.dll";
 // A stand-in for it in which most strings are missing and some format strings do not match
@@ -26,3 +28,5 @@ private:
     vorlik::LibraryHandle m_library;
     HINSTANCE m_previous;
 };
+
+}  // namespace kxtest

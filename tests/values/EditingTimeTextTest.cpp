@@ -54,7 +54,7 @@ TEST(EditingTime, WholeMinutesHeldAsAFractionOfTheDayCountInFull) {
 }
 
 TEST(EditingTime, AMissingStringGivesTheEmptyText) {
-    const CurrentResourceLibrary altered(kAlteredStrings);
+    const kxtest::CurrentResourceLibrary altered(kxtest::kAlteredStrings);
     ASSERT_TRUE(altered.loaded());
     EXPECT_EQ(L"", FormatEditingTime(KxDbDate::fromDuration(kDay + 2 * kHour)));
     EXPECT_EQ(L"", FormatEditingTime(KxDbDate::fromDuration(kMinute)));
@@ -64,7 +64,7 @@ TEST(EditingTime, AMissingStringGivesTheEmptyText) {
 // from the arguments, by kind, by count either way or by a conversion never accepted (%n),
 // gives the empty text rather than a text made up from the wrong data.
 TEST(EditingTime, AFormatStringThatDoesNotMatchItsArgumentsGivesTheEmptyText) {
-    const CurrentResourceLibrary altered(kAlteredStrings);
+    const kxtest::CurrentResourceLibrary altered(kxtest::kAlteredStrings);
     ASSERT_TRUE(altered.loaded());
     const struct {
         unsigned id;

@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FileSizeText,
                                          SizeCase{L"hi-IN", 3000000000u, L"2,860.00 MB (3,000,000,000 bytes)"}));
 
 TEST(FileSizeText, AMissingFormatStringGivesTheEmptyText) {
-    const CurrentResourceLibrary altered(kAlteredStrings);
+    const kxtest::CurrentResourceLibrary altered(kxtest::kAlteredStrings);
     ASSERT_TRUE(altered.loaded());
     EXPECT_EQ(L"", FormatFileSize(5000000000u, L"en-US"));
     EXPECT_EQ(L"146.00 KB (150,000 bytes)", FormatFileSize(150000, L"en-US"));

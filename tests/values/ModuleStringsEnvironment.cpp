@@ -12,13 +12,13 @@ namespace {
 class ModuleStringsEnvironment : public testing::Environment {
 public:
     void SetUp() override {
-        m_strings.emplace(kModuleStrings);
+        m_strings.emplace(kxtest::kModuleStrings);
         ASSERT_TRUE(m_strings->loaded()) << "vorlikRes.dll is not beside the test program";
     }
     void TearDown() override { m_strings.reset(); }
 
 private:
-    std::optional<CurrentResourceLibrary> m_strings;
+    std::optional<kxtest::CurrentResourceLibrary> m_strings;
 };
 
 // GoogleTest owns the environment and sets it up before the first test.

@@ -72,7 +72,7 @@ TEST_F(NameProblemReport, WithoutAMainWindowTheDialogHasNoOwner) {
 }
 
 TEST_F(NameProblemReport, MissingStringsAreShownAsEmptyTexts) {
-    const CurrentResourceLibrary altered(kAlteredStrings);
+    const kxtest::CurrentResourceLibrary altered(kxtest::kAlteredStrings);
     ASSERT_TRUE(altered.loaded());
     ReportNameProblem(CustomNameCheck::kNameEmpty, L"");
     ReportNameProblem(CustomNameCheck::kNameDuplicate, L"Client");

@@ -4,6 +4,8 @@
 #include "host/KxEditorReactor.h"
 #include "korvex/core/Drawing.h"
 
+namespace kxtest {
+
 // An editor reactor that writes down the drawing events it hears, "event db#N [name]".
 struct RecordingReactor : KxEditorReactor {
     std::vector<std::wstring> events;
@@ -24,3 +26,5 @@ struct RecordingReactor : KxEditorReactor {
     void beginClose(KxDbDatabase* db) override { note(L"beginClose", db); }
     void databaseToBeDestroyed(KxDbDatabase* db) override { note(L"destroyed", db); }
 };
+
+}  // namespace kxtest

@@ -1,6 +1,8 @@
-#include "tests/module/ModuleUnderTest.h"
+#include "tests/support/ModuleUnderTest.h"
 
-namespace testing_support {
+#include "korvex/core/Applications.h"
+
+namespace kxtest {
 
 ModuleUnderTest::ModuleUnderTest(const std::wstring& folder, const std::wstring& fileName)
     : m_library(LoadLibraryW((folder + fileName).c_str())) {
@@ -8,9 +10,11 @@ ModuleUnderTest::ModuleUnderTest(const std::wstring& folder, const std::wstring&
         m_entryPoint = reinterpret_cast<KxRxEntryPointFunction>(
             reinterpret_cast<void*>(GetProcAddress(m_library, kKxRxEntryPointName)));
     }
+    korvex::applications::loaded(&m_app);
 }
 
 ModuleUnderTest::~ModuleUnderTest() {
+    korvex::applications::unloaded(&m_app);
     if (m_library != nullptr) {
         FreeLibrary(m_library);
     }
@@ -20,4 +24,4 @@ KxRx::AppRetCode ModuleUnderTest::send(int message, void* appId) const {
     return m_entryPoint(static_cast<KxRx::AppMsgCode>(message), appId);
 }
 
-}  // namespace testing_support
+}  // namespace kxtest

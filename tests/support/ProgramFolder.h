@@ -1,13 +1,13 @@
 #pragma once
 #include <string>
 
-namespace testing_support {
+namespace kxtest {
 
 // Folder of the running test program, with its trailing backslash; the build puts every
-// binary there, the module and its resource library among them.
+// binary there: the host, the module and its resource libraries, the test modules.
 std::wstring programFolder();
 
 // Copies a file, replacing the destination; throws when it cannot.
 void copyFile(const std::wstring& source, const std::wstring& destination);
 
-}  // namespace testing_support
+}  // namespace kxtest

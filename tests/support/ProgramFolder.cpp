@@ -1,9 +1,9 @@
-#include "tests/module/ProgramFolder.h"
+#include "tests/support/ProgramFolder.h"
 
 #include <windows.h>
 #include <stdexcept>
 
-namespace testing_support {
+namespace kxtest {
 
 std::wstring programFolder() {
     std::wstring path(32768, L'\0');
@@ -19,4 +19,4 @@ void copyFile(const std::wstring& source, const std::wstring& destination) {
     }
 }
 
-}  // namespace testing_support
+}  // namespace kxtest

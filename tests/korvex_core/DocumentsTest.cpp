@@ -8,13 +8,14 @@
 #include "korvex/core/Editor.h"
 #include "korvex/core/HostSeams.h"
 #include "korvex/core/Utf8.h"
-#include "tests/host/RecordingReactor.h"
+#include "tests/korvex_core/RecordingReactor.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/HostTexts.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
+using kxtest::RecordingReactor;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;

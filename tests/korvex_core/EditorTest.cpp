@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 #include "korvex/core/Documents.h"
 #include "korvex/core/Editor.h"
-#include "tests/host/RecordingReactor.h"
+#include "tests/korvex_core/RecordingReactor.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/TempFolder.h"
 
@@ -10,6 +10,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using EditorTest = kxtest::HostTest;
+using kxtest::RecordingReactor;
 
 struct DetachingReactor : RecordingReactor {
     KxEditorReactor* alsoDetach = nullptr;
