@@ -37,7 +37,7 @@ struct StatisticsValues {
     std::wstring modified;
     std::wstring revisionNumber;
     std::wstring editingTime;
-    // String 23 when software other than the host maker's saved the drawing last.
+    // IDS_OTHER_SOFTWARE_NOTICE when software other than the host maker's saved the drawing last.
     std::wstring notice;
 
     bool operator==(const StatisticsValues&) const = default;

@@ -5,6 +5,7 @@
 #include <cwchar>
 
 #include "framework/Dialog.h"
+#include "framework/WindowText.h"
 
 namespace korvex::app {
 namespace {
@@ -47,12 +48,6 @@ int controlNumber(const std::wstring& word) {
         return -1;
     }
     return std::stoi(word);
-}
-
-std::wstring textOf(HWND window) {
-    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
 }
 
 struct Search {
@@ -130,7 +125,7 @@ bool ScriptDialogs::takeFailure() {
 }
 
 void ScriptDialogs::drive(CDialog& dialog) {
-    const std::wstring caption = textOf(dialog.m_hWnd);
+    const std::wstring caption = AfxGetWindowText(dialog.m_hWnd);
     m_console.line(L"Dialog: " + caption);
     while (!dialog.IsEndingModal()) {
         // A dialog that a step opened went wrong: this one ends with it.
@@ -179,7 +174,7 @@ std::wstring ScriptDialogs::step(CDialog& dialog, const std::wstring& line) {
         return {};
     }
     if (sameName(verb, L"EXPECT")) {
-        const std::wstring shown = textOf(control);
+        const std::wstring shown = AfxGetWindowText(control);
         return shown == rest ? std::wstring()
                              : L"Control " + number + L" shows \"" + shown + L"\", not \"" + rest + L"\"";
     }

@@ -9,7 +9,7 @@ namespace korvex {
 // The characters a custom summary-information name may not contain, besides every control
 // character (U+0000 to U+001F and U+007F to U+009F) and every default-ignorable code point
 // (isDefaultIgnorable): those show nothing, so a name holding one would look like another name
-// and still count as a name of its own. The resource library's name-error text (string 25)
+// and still count as a name of its own. The resource library's name-error text (IDS_NAME_ERROR_TEXT)
 // tells the user the same set, the invisible ones as such; keep the two together.
 inline constexpr std::wstring_view kRefusedNameCharacters = L"<>/\\\":;?*|=`";
 
