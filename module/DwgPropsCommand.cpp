@@ -4,35 +4,18 @@
 
 #include "dialogs/PropDlg.h"
 #include "framework/MessageBox.h"
-#include "host/KxDbHostApplicationServices.h"
-#include "host/KxOwnership.h"
 #include "module/DrawingFileLookup.h"
 #include "module/ModuleState.h"
 #include "module/TemporaryResourceOverride.h"
+#include "module/WorkingSummaryInfo.h"
 #include "resources/resource.h"
 
 namespace vorlik {
 namespace {
 
-// A commit that throws has not written the drawing either.
-bool Committed(KxDbDatabaseSummaryInfo& info) {
-    try {
-        return kxdbPutSummaryInfo(&info, info.database()) == Kx::eOk;
-    } catch (...) {
-        return false;
-    }
-}
-
 void RunDwgProps() {
-    KxDbDatabase* const drawing = kxdbHostApplicationServices()->workingDatabase();
-    KxDbDatabaseSummaryInfo* handedOut = nullptr;
-    const Kx::ErrorStatus status = kxdbGetSummaryInfo(drawing, handedOut);
-    // Owned from here, so it is deleted on every path, also when the host handed one out
-    // together with a failure.
-    Kx::SummaryInfoPtr info(handedOut);
-    // An object that names another drawing, or none, is not this drawing's summary: the
-    // dialog would show that drawing's statistics, and OK would write into it.
-    if (status != Kx::eOk || info == nullptr || info->database() != drawing) {
+    Kx::SummaryInfoPtr info = WorkingSummaryInfo();
+    if (info == nullptr) {
         return;
     }
     WIN32_FIND_DATAW fileFacts{};
@@ -42,7 +25,7 @@ void RunDwgProps() {
     PropDlg dialog;
     dialog.m_pFileFacts = &fileFacts;
     dialog.m_pSummaryInfo = info.get();
-    if (dialog.DoModal() == IDOK && !Committed(*info)) {
+    if (dialog.DoModal() == IDOK && !CommitSummaryInfo(*info)) {
         AfxMessageBox(IDS_COMMIT_FAILED, MB_OK, static_cast<UINT>(-1));
     }
     info.reset();

@@ -1,6 +1,7 @@
 #include <string>
 #include "framework/StringResource.h"
 #include "host/KxRxService.h"
+#include "module/DwgPropCommand.h"
 #include "module/DwgPropsCommand.h"
 #include "module/HostNames.h"
 #include "module/HostRegistrations.h"
@@ -31,6 +32,12 @@ bool registerWithHost(ModuleState& state, const HostObjects& objects) {
             return false;
         }
         state.registered.commandGroup = true;
+        // The group is withdrawn as one, so a refusal here undoes the dialog's command too.
+        const std::wstring lineLocalName = AfxLoadString(IDS_DWGPROP_LOCAL_NAME);
+        if (objects.commands->addCommand(kCommandGroup, kCommandLineGlobalName, lineLocalName.c_str(), 0,
+                                         DwgPropCommand, nullptr, -1, nullptr, nullptr) != Kx::eOk) {
+            return false;
+        }
     }
     kxrxRegisterAppMDIAware(state.application);
     if (objects.editor != nullptr) {

@@ -17,10 +17,13 @@ TEST(GermanHost, ModuleCommandRunsByItsGermanLocalName) {
     kxtest::TempFolder folder;
     const kxtest::SettingsRoot settings{L"e2e"};
     kxtest::writeBytes(folder.file(L"commands.scr"),
-                       "NEW\nzeichnungsinfo\nDIALOG CLICK CANCEL\nDWGPROPS\nDIALOG CLICK CANCEL\nQUIT\n");
+                       "NEW\nzeichnungsinfo\nDIALOG CLICK CANCEL\nDWGPROPS\nDIALOG CLICK CANCEL\n"
+                       "dwgeig summary title Lageplan\ndwgeig unbekannt\n");
     const kxtest::ProgramRun run = kxtest::runKorvex(L"--script commands.scr", folder.path(), settings);
-    EXPECT_EQ(run.exitCode, 0u) << run.output;
-    EXPECT_THAT(run.output, HasSubstr("Loaded vorlik.dll (commands: DWGPROPS)."));
+    EXPECT_EQ(run.exitCode, 1u) << run.output << "the last command is refused";
+    EXPECT_THAT(run.output, HasSubstr("Loaded vorlik.dll (commands: DWGPROPS, DWGPROP)."));
+    EXPECT_THAT(run.output, HasSubstr("Zusammenfassungsfeld"));
+    EXPECT_THAT(run.output, HasSubstr("\"unbekannt\" ist keine Option von DWGPROP"));
     EXPECT_THAT(run.output, ::testing::Not(HasSubstr("Unknown command")));
     // The dialog's texts come from the German resource library too.
     EXPECT_THAT(run.output, HasSubstr("Dialog: Eigenschaften von Drawing1"));

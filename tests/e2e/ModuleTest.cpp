@@ -46,7 +46,7 @@ TEST_F(ModuleTest, EverySaveStampsTheLoginName) {
     ASSERT_NE(drawing(L"plan.dwg")["lastSavedBy"], windowsUserName());
     const kxtest::ProgramRun run = runScript("OPEN plan.dwg\nSAVE\nSAVEAS copy.dwg\nNEW\nSAVEAS new.dwg\n");
     EXPECT_EQ(run.exitCode, 0u) << run.output;
-    EXPECT_THAT(run.output, HasSubstr("Loaded vorlik.dll (commands: DWGPROPS)."));
+    EXPECT_THAT(run.output, HasSubstr("Loaded vorlik.dll (commands: DWGPROPS, DWGPROP)."));
     for (const wchar_t* saved : {L"plan.dwg", L"copy.dwg", L"new.dwg"}) {
         EXPECT_EQ(drawing(saved)["lastSavedBy"], windowsUserName()) << korvex::toUtf8(saved);
     }

@@ -69,6 +69,7 @@ protected:
         calls.insert(calls.end(), found.begin(), found.end());
         calls.insert(calls.end(), {L"kxrxRegisterService(KorxSummaryInfoUI)", L"atPut(KorxSummaryInfoUI)",
                                    L"addCommand(KORX_DWGPROPS, DWGPROPS, DWGPROPS, 0, -1)",
+                                   L"addCommand(KORX_DWGPROPS, DWGPROP, DWGPROP, 0, -1)",
                                    L"kxrxRegisterAppMDIAware(" + journalId(app) + L")", L"addReactor(reactor)"});
         return calls;
     }
