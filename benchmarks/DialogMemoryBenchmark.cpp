@@ -130,7 +130,9 @@ std::function<double()> measuredApart(const std::wstring& what, Amounts& amounts
                 std::istringstream fields(line.substr(std::strlen(kMeasured)));
                 std::string amount;
                 double bytes = 0;
-                if (fields >> amount >> bytes) found[amount] = bytes / 1024;
+                if (fields >> amount >> bytes) {
+                    found[amount] = bytes / 1024;
+                }
             }
         }
         if (run.exitCode != 0 || !found.contains(kHeld)) {

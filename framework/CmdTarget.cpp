@@ -19,14 +19,24 @@ const AFX_MSGMAP* CCmdTarget::GetMessageMap() const {
 namespace {
 
 bool Matches(const AFX_MSGMAP_ENTRY& entry, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (entry.pnRegisteredMessage) return *entry.pnRegisteredMessage != 0 && message == *entry.pnRegisteredMessage;
-    if (entry.nMessage != message) return false;
-    if (entry.bPreview) return true;
+    if (entry.pnRegisteredMessage) {
+        return *entry.pnRegisteredMessage != 0 && message == *entry.pnRegisteredMessage;
+    }
+    if (entry.nMessage != message) {
+        return false;
+    }
+    if (entry.bPreview) {
+        return true;
+    }
     if (message == WM_COMMAND) {
-        if (LOWORD(wParam) != entry.nID) return false;
+        if (LOWORD(wParam) != entry.nID) {
+            return false;
+        }
         const UINT code = HIWORD(wParam);
         // A menu item or accelerator (no control window) and a button click are both commands.
-        if (entry.nCode == AFX_CN_COMMAND) return code == 0 || lParam == 0;
+        if (entry.nCode == AFX_CN_COMMAND) {
+            return code == 0 || lParam == 0;
+        }
         return code == entry.nCode;
     }
     if (message == WM_NOTIFY) {

@@ -8,7 +8,9 @@ CDataExchange::CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
 HWND CDataExchange::PrepareCtrl(int nIDC) {
     m_idLastControl = nIDC;
     HWND control = (m_pDlgWnd && m_pDlgWnd->m_hWnd) ? ::GetDlgItem(m_pDlgWnd->m_hWnd, nIDC) : nullptr;
-    if (!control) Fail();
+    if (!control) {
+        Fail();
+    }
     return control;
 }
 
@@ -17,9 +19,13 @@ void CDataExchange::Fail() {
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, std::wstring& value) {
-    if (pDX->Failed()) return;
+    if (pDX->Failed()) {
+        return;
+    }
     HWND control = pDX->PrepareCtrl(nIDC);
-    if (!control) return;
+    if (!control) {
+        return;
+    }
     CWnd* wnd = CWnd::FromHandle(control);
     if (pDX->m_bSaveAndValidate) {
         value = wnd->GetWindowText();
@@ -29,9 +35,13 @@ void DDX_Text(CDataExchange* pDX, int nIDC, std::wstring& value) {
 }
 
 void DDX_Check(CDataExchange* pDX, int nIDC, int& value) {
-    if (pDX->Failed()) return;
+    if (pDX->Failed()) {
+        return;
+    }
     HWND control = pDX->PrepareCtrl(nIDC);
-    if (!control) return;
+    if (!control) {
+        return;
+    }
     if (pDX->m_bSaveAndValidate) {
         value = static_cast<int>(::SendMessageW(control, BM_GETCHECK, 0, 0));
         return;
@@ -44,9 +54,17 @@ void DDX_Check(CDataExchange* pDX, int nIDC, int& value) {
 }
 
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
-    if (pDX->Failed()) return;
+    if (pDX->Failed()) {
+        return;
+    }
     HWND control = pDX->PrepareCtrl(nIDC);
-    if (!control) return;
-    if (rControl.m_hWnd == control) return;
-    if (rControl.m_hWnd || !rControl.SubclassWindow(control)) pDX->Fail();
+    if (!control) {
+        return;
+    }
+    if (rControl.m_hWnd == control) {
+        return;
+    }
+    if (rControl.m_hWnd || !rControl.SubclassWindow(control)) {
+        pDX->Fail();
+    }
 }

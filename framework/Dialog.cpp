@@ -49,19 +49,25 @@ CDialog::CDialog() = default;
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_pParentWnd(pParentWnd), m_nIDTemplate(nIDTemplate) {}
 
 CDialog::~CDialog() {
-    if (m_hWnd) ::DestroyWindow(m_hWnd);
+    if (m_hWnd) {
+        ::DestroyWindow(m_hWnd);
+    }
 }
 
 INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* dialog = static_cast<CDialog*>(CWnd::FromHandlePermanent(hWnd));
     if (!dialog) {
         dialog = message == WM_INITDIALOG ? reinterpret_cast<CDialog*>(lParam) : t_dialogBeingCreated;
-        if (!dialog || dialog->m_hWnd) return FALSE;
+        if (!dialog || dialog->m_hWnd) {
+            return FALSE;
+        }
     }
     INT_PTR answer = FALSE;
     try {
         // Attaching records the window in the window map, which allocates.
-        if (!dialog->m_hWnd) dialog->AttachHandle(hWnd);
+        if (!dialog->m_hWnd) {
+            dialog->AttachHandle(hWnd);
+        }
         LRESULT result = 0;
         AfxCurrentMessage frame{dialog, message, wParam, lParam, &result, true};
         AfxCurrentMessageScope scope(frame);
@@ -79,7 +85,9 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPA
         AfxReportStoppedException(L"a dialog procedure");
         // A modal dialog whose initialisation broke off would show part of its contents, and
         // its OK would take the rest for emptied: it ends at once, as one that could not be made.
-        if (message == WM_INITDIALOG && dialog->IsModalRunning()) dialog->EndDialog(-1);
+        if (message == WM_INITDIALOG && dialog->IsModalRunning()) {
+            dialog->EndDialog(-1);
+        }
         answer = FALSE;
     }
     if (message == WM_NCDESTROY) {
@@ -96,7 +104,9 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPA
 HWND CDialog::CreateFromTemplate(UINT nIDTemplate, HWND hWndParent) {
     AfxEnsureCommonControls();
     const AfxDialogTemplate found = AfxFindDialogTemplate(nIDTemplate);
-    if (!found.pTemplate) return nullptr;
+    if (!found.pTemplate) {
+        return nullptr;
+    }
     CDialog* const outer = t_dialogBeingCreated;
     t_dialogBeingCreated = this;
     HWND hWnd = ::CreateDialogIndirectParamW(found.hInstance, found.pTemplate, hWndParent, &CDialog::DialogProc,
@@ -107,15 +117,21 @@ HWND CDialog::CreateFromTemplate(UINT nIDTemplate, HWND hWndParent) {
 
 HWND CDialog::ModalOwner() const {
     HWND owner = m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr;
-    if (!owner) owner = AfxInnermostModalDialog();
     if (!owner) {
-        if (CWnd* mainWnd = AfxGetMainWnd()) owner = mainWnd->m_hWnd;
+        owner = AfxInnermostModalDialog();
+    }
+    if (!owner) {
+        if (CWnd* mainWnd = AfxGetMainWnd()) {
+            owner = mainWnd->m_hWnd;
+        }
     }
     return owner ? ::GetAncestor(owner, GA_ROOT) : nullptr;
 }
 
 INT_PTR CDialog::DoModal() {
-    if (m_hWnd || m_bModalRunning) return -1;
+    if (m_hWnd || m_bModalRunning) {
+        return -1;
+    }
     const HWND owner = ModalOwner();
     m_bModalRunning = true;
     m_bEndModal = false;
@@ -131,7 +147,9 @@ INT_PTR CDialog::DoModal() {
     } run{*this, owner};
 
     HWND hWnd = CreateFromTemplate(m_nIDTemplate, owner);
-    if (!hWnd) return -1;
+    if (!hWnd) {
+        return -1;
+    }
     AfxModalDialogs().push_back(hWnd);
     run.entry = hWnd;
     if (!m_bEndModal && m_hWnd) {
@@ -139,8 +157,12 @@ INT_PTR CDialog::DoModal() {
             ::EnableWindow(owner, FALSE);
             run.ownerDisabled = true;
         }
-        if (!(GetStyle() & WS_VISIBLE)) ShowWindow(SW_SHOWNORMAL);
-        if (AfxModalHookSlot()) PostMessage(AfxModalHookMessage());
+        if (!(GetStyle() & WS_VISIBLE)) {
+            ShowWindow(SW_SHOWNORMAL);
+        }
+        if (AfxModalHookSlot()) {
+            PostMessage(AfxModalHookMessage());
+        }
         RunModalLoop();
     }
     return m_nModalResult;
@@ -148,7 +170,9 @@ INT_PTR CDialog::DoModal() {
 
 void CDialog::EndModalRun(HWND hWndOwner, bool bOwnerDisabled, HWND hWndEntry) {
     // The owner is enabled before the dialog goes, so that it becomes the active window again.
-    if (bOwnerDisabled && ::IsWindow(hWndOwner)) ::EnableWindow(hWndOwner, TRUE);
+    if (bOwnerDisabled && ::IsWindow(hWndOwner)) {
+        ::EnableWindow(hWndOwner, TRUE);
+    }
     if (m_hWnd) {
         const HWND hWnd = m_hWnd;
         ::SetWindowPos(hWnd, nullptr, 0, 0, 0, 0,
@@ -169,9 +193,13 @@ void CDialog::RunModalLoop() {
     const HWND hWnd = m_hWnd;
     MSG msg;
     while (!m_bEndModal && m_hWnd) {
-        if (!::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) CWnd::DeleteTempMap();
+        if (!::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+            CWnd::DeleteTempMap();
+        }
         const BOOL got = ::GetMessageW(&msg, nullptr, 0, 0);
-        if (got == -1) return;
+        if (got == -1) {
+            return;
+        }
         if (got == 0) {
             // The application is quitting: the dialog is cancelled and the outer loops are told.
             ::PostQuitMessage(static_cast<int>(msg.wParam));
@@ -180,11 +208,17 @@ void CDialog::RunModalLoop() {
         }
         if (msg.message == AfxModalHookMessage() && msg.hwnd == hWnd) {
             const AfxModalHook hook = AfxModalHookSlot();
-            if (hook) hook(*this);
+            if (hook) {
+                hook(*this);
+            }
             continue;
         }
-        if (AfxPreTranslateMessage(&msg)) continue;
-        if (m_hWnd && ::IsDialogMessageW(m_hWnd, &msg)) continue;
+        if (AfxPreTranslateMessage(&msg)) {
+            continue;
+        }
+        if (m_hWnd && ::IsDialogMessageW(m_hWnd, &msg)) {
+            continue;
+        }
         ::TranslateMessage(&msg);
         ::DispatchMessageW(&msg);
     }
@@ -194,14 +228,20 @@ void CDialog::EndDialog(int nResult) {
     if (m_bModalRunning) {
         m_nModalResult = nResult;
         m_bEndModal = true;
-        if (m_hWnd) ::PostMessageW(m_hWnd, WM_NULL, 0, 0);  // wakes the loop
+        if (m_hWnd) {
+            ::PostMessageW(m_hWnd, WM_NULL, 0, 0);  // wakes the loop
+        }
         return;
     }
-    if (m_hWnd) ::EndDialog(m_hWnd, nResult);
+    if (m_hWnd) {
+        ::EndDialog(m_hWnd, nResult);
+    }
 }
 
 BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
-    if (m_hWnd) return FALSE;
+    if (m_hWnd) {
+        return FALSE;
+    }
     m_nIDTemplate = nIDTemplate;
     m_pParentWnd = pParentWnd;
     return CreateFromTemplate(nIDTemplate, pParentWnd ? pParentWnd->m_hWnd : nullptr) != nullptr;
@@ -213,7 +253,9 @@ BOOL CDialog::OnInitDialog() {
 }
 
 void CDialog::OnOK() {
-    if (!UpdateData(TRUE)) return;
+    if (!UpdateData(TRUE)) {
+        return;
+    }
     EndDialog(IDOK);
 }
 

@@ -16,8 +16,9 @@ CDynLinkLibrary::CDynLinkLibrary(AFX_EXTENSION_MODULE& state, BOOL bSystem)
       m_resourceFingerprint(AfxImageFingerprint(state.hResource)) {
     CDynLinkLibrary** link = &g_chain;
     if (m_bSystem) {
-        while (*link && !(*link)->m_bSystem)
+        while (*link && !(*link)->m_bSystem) {
             link = &(*link)->m_pNext;
+        }
     }
     m_pNext = *link;
     *link = this;
@@ -29,7 +30,9 @@ CDynLinkLibrary::~CDynLinkLibrary() {
 }
 
 void CDynLinkLibrary::Withdraw() {
-    if (!m_bInChain) return;
+    if (!m_bInChain) {
+        return;
+    }
     for (CDynLinkLibrary** link = &g_chain; *link; link = &(*link)->m_pNext) {
         if (*link == this) {
             *link = m_pNext;
@@ -50,7 +53,9 @@ bool CDynLinkLibrary::IsResourceLibraryLoaded() const {
 
 CDynLinkLibrary* CDynLinkLibrary::Find(HMODULE hModule) {
     for (CDynLinkLibrary* entry = g_chain; entry; entry = entry->m_pNext) {
-        if (entry->m_hModule == hModule) return entry;
+        if (entry->m_hModule == hModule) {
+            return entry;
+        }
     }
     return nullptr;
 }

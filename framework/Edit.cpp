@@ -19,7 +19,9 @@ UINT CEdit::GetLimitText() const {
 
 void CEdit::SetSel(int nStartChar, int nEndChar, BOOL bNoScroll) {
     SendMessage(EM_SETSEL, static_cast<WPARAM>(nStartChar), nEndChar);
-    if (!bNoScroll) SendMessage(EM_SCROLLCARET, 0, 0);
+    if (!bNoScroll) {
+        SendMessage(EM_SCROLLCARET, 0, 0);
+    }
 }
 
 void CEdit::GetSel(int& nStartChar, int& nEndChar) const {

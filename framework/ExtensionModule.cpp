@@ -11,7 +11,9 @@ void AfxRefuseExtensionModules(bool refuse) {
 }
 
 BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE hModule) {
-    if (!hModule || g_refuseExtensionModules) return FALSE;
+    if (!hModule || g_refuseExtensionModules) {
+        return FALSE;
+    }
     state.hModule = hModule;
     state.hResource = hModule;
     state.bInitialized = TRUE;
@@ -20,8 +22,9 @@ BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE hModule) {
 
 void AfxTermExtensionModule(AFX_EXTENSION_MODULE& state) {
     if (state.hModule) {
-        while (CDynLinkLibrary* entry = CDynLinkLibrary::Find(state.hModule))
+        while (CDynLinkLibrary* entry = CDynLinkLibrary::Find(state.hModule)) {
             delete entry;
+        }
     }
     state.bInitialized = FALSE;
 }

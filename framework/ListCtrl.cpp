@@ -127,7 +127,9 @@ DWORD_PTR CListCtrl::GetItemData(int nItem) const {
     LVITEMW item{};
     item.mask = LVIF_PARAM;
     item.iItem = nItem;
-    if (!SendMessage(LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item))) return 0;
+    if (!SendMessage(LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item))) {
+        return 0;
+    }
     return static_cast<DWORD_PTR>(item.lParam);
 }
 
@@ -167,7 +169,9 @@ BOOL CListCtrl::GetItemRect(int nItem, RECT* lpRect, UINT nCode) const {
 
 BOOL CListCtrl::GetSubItemRect(int nItem, int nSubItem, int nArea, RECT& rect) const {
     rect = RECT{nArea, nSubItem, 0, 0};
-    if (!SendMessage(LVM_GETSUBITEMRECT, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&rect))) return FALSE;
+    if (!SendMessage(LVM_GETSUBITEMRECT, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&rect))) {
+        return FALSE;
+    }
     // For column 0 the list reports the whole row; the cell ends where column 1 starts, or at
     // its own width when it is the only column.
     if (nSubItem == 0) {

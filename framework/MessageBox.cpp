@@ -25,7 +25,9 @@ int ShowMessageBox(const AfxMessageBoxRequest& request) {
 }
 
 HWND MessageBoxOwner() {
-    if (HWND dialog = AfxInnermostModalDialog()) return dialog;
+    if (HWND dialog = AfxInnermostModalDialog()) {
+        return dialog;
+    }
     CWnd* mainWnd = AfxGetMainWnd();
     return mainWnd && mainWnd->m_hWnd ? ::GetAncestor(mainWnd->m_hWnd, GA_ROOT) : nullptr;
 }

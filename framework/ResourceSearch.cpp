@@ -11,7 +11,9 @@ namespace {
 template <class Predicate>
 HINSTANCE Search(Predicate holds) {
     HINSTANCE current = AfxGetModuleState()->m_hCurrentResourceHandle;
-    if (current && AfxImageFingerprint(current) != 0 && holds(current)) return current;
+    if (current && AfxImageFingerprint(current) != 0 && holds(current)) {
+        return current;
+    }
     for (const CDynLinkLibrary* entry = CDynLinkLibrary::First(); entry; entry = entry->Next()) {
         if (entry->m_hResource && entry->IsResourceLibraryLoaded() && holds(entry->m_hResource)) {
             return entry->m_hResource;
@@ -19,7 +21,9 @@ HINSTANCE Search(Predicate holds) {
     }
     // The application's own resources stay reachable while another source is current.
     HINSTANCE application = AfxGetModuleState()->m_hCurrentInstanceHandle;
-    if (application && application != current && holds(application)) return application;
+    if (application && application != current && holds(application)) {
+        return application;
+    }
     return nullptr;
 }
 

@@ -6,7 +6,9 @@ const CRuntimeClass* CRuntimeClass::GetBaseClass() const {
 
 bool CRuntimeClass::IsDerivedFrom(const CRuntimeClass* pBaseClass) const {
     for (const CRuntimeClass* c = this; c; c = c->GetBaseClass()) {
-        if (c == pBaseClass) return true;
+        if (c == pBaseClass) {
+            return true;
+        }
     }
     return false;
 }

@@ -33,7 +33,9 @@ bool ReadNumber(std::wstring_view format, size_t& pos, int& value) {
     value = 0;
     while (pos < format.size() && format[pos] >= L'0' && format[pos] <= L'9') {
         value = value * 10 + (format[pos] - L'0');
-        if (value > kMaxWidthOrPrecision) return false;
+        if (value > kMaxWidthOrPrecision) {
+            return false;
+        }
         ++pos;
     }
     return true;
@@ -48,23 +50,28 @@ std::optional<Conversion> ReadConversion(std::wstring_view format, size_t& pos) 
     Conversion c;
     for (; pos < format.size(); ++pos) {
         const wchar_t f = format[pos];
-        if (f == L'-')
+        if (f == L'-') {
             c.leftAlign = true;
-        else if (f == L'+')
+        } else if (f == L'+') {
             c.plusSign = true;
-        else if (f == L' ')
+        } else if (f == L' ') {
             c.spaceSign = true;
-        else if (f == L'#')
+        } else if (f == L'#') {
             c.alternate = true;
-        else if (f == L'0')
+        } else if (f == L'0') {
             c.zeroPad = true;
-        else
+        } else {
             break;
+        }
     }
-    if (!ReadNumber(format, pos, c.width)) return std::nullopt;
+    if (!ReadNumber(format, pos, c.width)) {
+        return std::nullopt;
+    }
     if (pos < format.size() && format[pos] == L'.') {
         ++pos;
-        if (!ReadNumber(format, pos, c.precision)) return std::nullopt;
+        if (!ReadNumber(format, pos, c.precision)) {
+            return std::nullopt;
+        }
     }
     if (StartsWith(format, pos, L"ll")) {
         c.length = Length::LongLong;
@@ -76,18 +83,23 @@ std::optional<Conversion> ReadConversion(std::wstring_view format, size_t& pos) 
         c.length = Length::Long;
         pos += 1;
     }
-    if (pos >= format.size()) return std::nullopt;
+    if (pos >= format.size()) {
+        return std::nullopt;
+    }
     c.type = format[pos++];
     switch (c.type) {
         case L's':
-            if (c.length == Length::LongLong || c.plusSign || c.spaceSign || c.alternate || c.zeroPad)
+            if (c.length == Length::LongLong || c.plusSign || c.spaceSign || c.alternate || c.zeroPad) {
                 return std::nullopt;
+            }
             c.kind = AfxFormatKind::Text;
             return c;
         case L'd':
         case L'i':
         case L'u':
-            if (c.alternate) return std::nullopt;
+            if (c.alternate) {
+                return std::nullopt;
+            }
             [[fallthrough]];
         case L'x':
         case L'X':
@@ -115,7 +127,9 @@ std::optional<std::vector<Piece>> Parse(std::wstring_view format) {
             continue;
         }
         std::optional<Conversion> conversion = ReadConversion(format, pos);
-        if (!conversion) return std::nullopt;
+        if (!conversion) {
+            return std::nullopt;
+        }
         pieces.back().conversion = conversion;
         pieces.emplace_back();
     }
@@ -126,8 +140,12 @@ template <class Kinds, class KindOf>
 bool MatchesKinds(const std::vector<Piece>& pieces, const Kinds& kinds, KindOf kindOf) {
     size_t next = 0;
     for (const Piece& piece : pieces) {
-        if (!piece.conversion) continue;
-        if (next >= kinds.size() || kindOf(kinds[next]) != piece.conversion->kind) return false;
+        if (!piece.conversion) {
+            continue;
+        }
+        if (next >= kinds.size() || kindOf(kinds[next]) != piece.conversion->kind) {
+            return false;
+        }
         ++next;
     }
     return next == kinds.size();
@@ -138,12 +156,17 @@ void Pad(std::wstring& out, size_t count, wchar_t fill) {
 }
 
 void AppendText(std::wstring& out, const Conversion& c, std::wstring_view text) {
-    if (c.precision >= 0 && text.size() > static_cast<size_t>(c.precision))
+    if (c.precision >= 0 && text.size() > static_cast<size_t>(c.precision)) {
         text = text.substr(0, static_cast<size_t>(c.precision));
+    }
     const size_t padding = static_cast<size_t>(c.width) > text.size() ? static_cast<size_t>(c.width) - text.size() : 0;
-    if (!c.leftAlign) Pad(out, padding, L' ');
+    if (!c.leftAlign) {
+        Pad(out, padding, L' ');
+    }
     out += text;
-    if (c.leftAlign) Pad(out, padding, L' ');
+    if (c.leftAlign) {
+        Pad(out, padding, L' ');
+    }
 }
 
 void AppendInteger(std::wstring& out, const Conversion& c, const AfxFormatArg& arg) {
@@ -153,25 +176,33 @@ void AppendInteger(std::wstring& out, const Conversion& c, const AfxFormatArg& a
     if (isSigned) {
         const long long value = arg.Signed();
         magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-        if (value < 0)
+        if (value < 0) {
             sign = L"-";
-        else if (c.plusSign)
+        } else if (c.plusSign) {
             sign = L"+";
-        else if (c.spaceSign)
+        } else if (c.spaceSign) {
             sign = L" ";
+        }
     } else {
         magnitude = arg.Unsigned();
     }
     const unsigned base = (c.type == L'x' || c.type == L'X') ? 16 : (c.type == L'o' ? 8 : 10);
     const wchar_t* digitSet = c.type == L'X' ? L"0123456789ABCDEF" : L"0123456789abcdef";
     std::wstring digits;
-    for (unsigned long long v = magnitude; v != 0; v /= base)
+    for (unsigned long long v = magnitude; v != 0; v /= base) {
         digits.insert(digits.begin(), digitSet[v % base]);
+    }
     // No precision means at least one digit; precision 0 with the value 0 means none.
     const size_t minDigits = c.precision >= 0 ? static_cast<size_t>(c.precision) : 1;
-    if (digits.size() < minDigits) digits.insert(0, minDigits - digits.size(), L'0');
-    if (c.alternate && c.type == L'o' && (digits.empty() || digits.front() != L'0')) digits.insert(0, L"0");
-    if (c.alternate && base == 16 && magnitude != 0) sign = c.type == L'X' ? L"0X" : L"0x";
+    if (digits.size() < minDigits) {
+        digits.insert(0, minDigits - digits.size(), L'0');
+    }
+    if (c.alternate && c.type == L'o' && (digits.empty() || digits.front() != L'0')) {
+        digits.insert(0, L"0");
+    }
+    if (c.alternate && base == 16 && magnitude != 0) {
+        sign = c.type == L'X' ? L"0X" : L"0x";
+    }
     const size_t length = sign.size() + digits.size();
     const size_t padding = static_cast<size_t>(c.width) > length ? static_cast<size_t>(c.width) - length : 0;
     if (c.leftAlign) {
@@ -198,12 +229,16 @@ bool AfxFormatMatches(std::wstring_view format, std::span<const AfxFormatKind> k
 
 std::wstring AfxFormatText(std::wstring_view format, std::span<const AfxFormatArg> args) {
     const auto pieces = Parse(format);
-    if (!pieces || !MatchesKinds(*pieces, args, [](const AfxFormatArg& a) { return a.Kind(); })) return {};
+    if (!pieces || !MatchesKinds(*pieces, args, [](const AfxFormatArg& a) { return a.Kind(); })) {
+        return {};
+    }
     std::wstring out;
     size_t next = 0;
     for (const Piece& piece : *pieces) {
         out += piece.literal;
-        if (!piece.conversion) continue;
+        if (!piece.conversion) {
+            continue;
+        }
         const AfxFormatArg& arg = args[next++];
         if (arg.Kind() == AfxFormatKind::Text) {
             AppendText(out, *piece.conversion, arg.Text());

@@ -13,8 +13,9 @@ void AfxReportStoppedException(const wchar_t* where) noexcept {
             throw;
         } catch (const std::exception& e) {
             text += L": ";
-            for (const char* c = e.what(); *c; ++c)
+            for (const char* c = e.what(); *c; ++c) {
                 text += static_cast<wchar_t>(static_cast<unsigned char>(*c));
+            }
         } catch (...) {
         }
         text += L"\n";

@@ -15,7 +15,9 @@ IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
 CWinThread::CWinThread() : m_nThreadID(::GetCurrentThreadId()) {}
 
 CWinThread::~CWinThread() {
-    if (t_current == this) t_current = nullptr;
+    if (t_current == this) {
+        t_current = nullptr;
+    }
 }
 
 void CWinThread::MakeCurrent() {
@@ -28,8 +30,12 @@ CWnd* CWinThread::GetMainWnd() {
 }
 
 BOOL CWinThread::PreTranslateMessage(MSG* pMsg) {
-    if (AfxPreTranslateMessage(pMsg)) return TRUE;
-    if (!pMsg->hwnd) return FALSE;
+    if (AfxPreTranslateMessage(pMsg)) {
+        return TRUE;
+    }
+    if (!pMsg->hwnd) {
+        return FALSE;
+    }
     HWND top = ::GetAncestor(pMsg->hwnd, GA_ROOT);
     CWnd* topWnd = CWnd::FromHandlePermanent(top);
     return topWnd && topWnd->IsKindOf(RUNTIME_CLASS(CDialog)) && ::IsDialogMessageW(top, pMsg);
@@ -42,7 +48,9 @@ BOOL CWinThread::PumpMessage() {
         m_nExitCode = static_cast<int>(msg.wParam);
         return FALSE;
     }
-    if (got == -1) return FALSE;
+    if (got == -1) {
+        return FALSE;
+    }
     if (!PreTranslateMessage(&msg)) {
         ::TranslateMessage(&msg);
         ::DispatchMessageW(&msg);
@@ -53,14 +61,22 @@ BOOL CWinThread::PumpMessage() {
 int CWinThread::Run() {
     for (;;) {
         MSG peek;
-        if (!::PeekMessageW(&peek, nullptr, 0, 0, PM_NOREMOVE)) CWnd::DeleteTempMap();
-        if (!PumpMessage()) return m_nExitCode;
+        if (!::PeekMessageW(&peek, nullptr, 0, 0, PM_NOREMOVE)) {
+            CWnd::DeleteTempMap();
+        }
+        if (!PumpMessage()) {
+            return m_nExitCode;
+        }
     }
 }
 
 CWinThread* AfxGetThread() {
-    if (t_current) return t_current;
-    if (!t_implicit) t_implicit = std::make_unique<CWinThread>();
+    if (t_current) {
+        return t_current;
+    }
+    if (!t_implicit) {
+        t_implicit = std::make_unique<CWinThread>();
+    }
     return t_implicit.get();
 }
 

@@ -34,9 +34,13 @@ bool Attach(HWND hWnd, CWnd* pWnd, WNDPROC superProc) {
     Windows& windows = State();
     std::lock_guard<std::mutex> guard(windows.lock);
     Entry& entry = windows.entries[hWnd];
-    if (entry.pWnd) return false;
+    if (entry.pWnd) {
+        return false;
+    }
     entry.pWnd = pWnd;
-    if (superProc) entry.superProc = superProc;
+    if (superProc) {
+        entry.superProc = superProc;
+    }
     return true;
 }
 
@@ -44,7 +48,9 @@ void Detach(HWND hWnd, bool keepForwarding) {
     Windows& windows = State();
     std::lock_guard<std::mutex> guard(windows.lock);
     const auto it = windows.entries.find(hWnd);
-    if (it == windows.entries.end()) return;
+    if (it == windows.entries.end()) {
+        return;
+    }
     if (keepForwarding && it->second.superProc) {
         it->second.pWnd = nullptr;
     } else {

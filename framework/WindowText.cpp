@@ -75,7 +75,9 @@ std::wstring ReadWhole(size_t expectedLength, Copy copy) {
 }  // namespace
 
 std::wstring AfxGetWindowText(HWND hWnd) {
-    if (!hWnd || !::IsWindow(hWnd)) return {};
+    if (!hWnd || !::IsWindow(hWnd)) {
+        return {};
+    }
     const int length = ::GetWindowTextLengthW(hWnd);
     return ReadWhole(static_cast<size_t>(std::max(length, 0)), [hWnd](wchar_t* buffer, int capacity) {
         return static_cast<LRESULT>(::GetWindowTextW(hWnd, buffer, capacity));
@@ -108,7 +110,9 @@ void AfxGetListCellText(int nItem, int nSubItem, const std::function<LRESULT(WPA
 }
 
 std::wstring AfxGetTabItemText(HWND hTab, int nItem) {
-    if (!hTab || !::IsWindow(hTab)) return {};
+    if (!hTab || !::IsWindow(hTab)) {
+        return {};
+    }
     // Labels are short as a rule; a longer one takes a few more reads.
     constexpr size_t kUsualLength = 62;
     return ReadWhole(kUsualLength, [hTab, nItem](wchar_t* buffer, int capacity) -> LRESULT {
@@ -116,7 +120,9 @@ std::wstring AfxGetTabItemText(HWND hTab, int nItem) {
         item.mask = TCIF_TEXT;
         item.pszText = buffer;
         item.cchTextMax = capacity;
-        if (!::SendMessageW(hTab, TCM_GETITEMW, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item))) return 0;
+        if (!::SendMessageW(hTab, TCM_GETITEMW, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item))) {
+            return 0;
+        }
         return AnsweredLength(item.pszText, buffer, capacity);
     });
 }

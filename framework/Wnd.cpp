@@ -23,7 +23,9 @@ END_MESSAGE_MAP()
 CWnd::CWnd() = default;
 
 CWnd::~CWnd() {
-    if (!m_hWnd) return;
+    if (!m_hWnd) {
+        return;
+    }
     if (m_bOwnsWindow) {
         ::DestroyWindow(m_hWnd);  // detaches this object at WM_NCDESTROY
     }
@@ -35,13 +37,19 @@ CWnd::~CWnd() {
 }
 
 CWnd* CWnd::FromHandlePermanent(HWND hWnd) {
-    if (!hWnd) return nullptr;
+    if (!hWnd) {
+        return nullptr;
+    }
     return AfxWindowMap::Find(hWnd).pWnd;
 }
 
 CWnd* CWnd::FromHandle(HWND hWnd) {
-    if (!hWnd || !::IsWindow(hWnd)) return nullptr;
-    if (CWnd* permanent = FromHandlePermanent(hWnd)) return permanent;
+    if (!hWnd || !::IsWindow(hWnd)) {
+        return nullptr;
+    }
+    if (CWnd* permanent = FromHandlePermanent(hWnd)) {
+        return permanent;
+    }
     std::unique_ptr<CWnd>& temp = t_tempObjects[hWnd];
     if (!temp) {
         temp = std::make_unique<CWnd>();
@@ -62,18 +70,24 @@ void CWnd::AttachHandle(HWND hWnd) {
 }
 
 void CWnd::DetachHandle() {
-    if (m_hWnd && FromHandlePermanent(m_hWnd) == this) AfxWindowMap::Detach(m_hWnd, false);
+    if (m_hWnd && FromHandlePermanent(m_hWnd) == this) {
+        AfxWindowMap::Detach(m_hWnd, false);
+    }
     m_hWnd = nullptr;
 }
 
 BOOL CWnd::SubclassWindow(HWND hWnd) {
-    if (m_hWnd || !hWnd || !::IsWindow(hWnd) || FromHandlePermanent(hWnd)) return FALSE;
+    if (m_hWnd || !hWnd || !::IsWindow(hWnd) || FromHandlePermanent(hWnd)) {
+        return FALSE;
+    }
     // Our procedure may still be in the window's chain from an object that let go of it
     // while another subclass sat on top; then it is taken over as it is.
     WNDPROC super = AfxWindowMap::Find(hWnd).superProc;
     if (!super) {
         super = reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(hWnd, GWLP_WNDPROC));
-        if (!super || !AfxWindowMap::Attach(hWnd, this, super)) return FALSE;
+        if (!super || !AfxWindowMap::Attach(hWnd, this, super)) {
+            return FALSE;
+        }
         ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CWnd::SubclassWndProc));
     } else if (!AfxWindowMap::Attach(hWnd, this, nullptr)) {
         return FALSE;
@@ -86,15 +100,21 @@ BOOL CWnd::SubclassWindow(HWND hWnd) {
 }
 
 BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent) {
-    if (!pParent || !pParent->m_hWnd) return FALSE;
+    if (!pParent || !pParent->m_hWnd) {
+        return FALSE;
+    }
     return SubclassWindow(::GetDlgItem(pParent->m_hWnd, static_cast<int>(nID)));
 }
 
 HWND CWnd::UnsubclassWindow() {
     HWND hWnd = m_hWnd;
-    if (!hWnd || !m_pfnSuper) return nullptr;
+    if (!hWnd || !m_pfnSuper) {
+        return nullptr;
+    }
     const bool ours = reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(hWnd, GWLP_WNDPROC)) == &CWnd::SubclassWndProc;
-    if (ours) ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
+    if (ours) {
+        ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
+    }
     AfxWindowMap::Detach(hWnd, !ours);
     m_pfnSuper = nullptr;
     m_bOwnsWindow = false;
@@ -104,13 +124,17 @@ HWND CWnd::UnsubclassWindow() {
 
 BOOL CWnd::CreateEx(DWORD dwExStyle, const wchar_t* lpszClassName, const wchar_t* lpszWindowName, DWORD dwStyle,
                     const RECT& rect, CWnd* pParentWnd, UINT nID) {
-    if (m_hWnd) return FALSE;
+    if (m_hWnd) {
+        return FALSE;
+    }
     HWND parent = pParentWnd ? pParentWnd->m_hWnd : nullptr;
     HWND hWnd = ::CreateWindowExW(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top,
                                   rect.right - rect.left, rect.bottom - rect.top, parent,
                                   (dwStyle & WS_CHILD) ? reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)) : nullptr,
                                   ::GetModuleHandleW(nullptr), nullptr);
-    if (!hWnd) return FALSE;
+    if (!hWnd) {
+        return FALSE;
+    }
     if (!SubclassWindow(hWnd)) {
         ::DestroyWindow(hWnd);
         return FALSE;
@@ -120,7 +144,9 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, const wchar_t* lpszClassName, const wchar_t
 }
 
 BOOL CWnd::DestroyWindow() {
-    if (!m_hWnd) return FALSE;
+    if (!m_hWnd) {
+        return FALSE;
+    }
     return ::DestroyWindow(m_hWnd);
 }
 
@@ -134,7 +160,9 @@ LRESULT CALLBACK CWnd::SubclassWndProc(HWND hWnd, UINT message, WPARAM wParam, L
         } else {
             result = ::DefWindowProcW(hWnd, message, wParam, lParam);
         }
-        if (message == WM_NCDESTROY) AfxWindowMap::Erase(hWnd);
+        if (message == WM_NCDESTROY) {
+            AfxWindowMap::Erase(hWnd);
+        }
         return result;
     }
     CWnd* pWnd = entry.pWnd;
@@ -167,7 +195,9 @@ BOOL CWnd::PreTranslateMessage(MSG*) {
 BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     if (message == WM_NOTIFY && lParam) {
         CWnd* const sender = FromHandlePermanent(reinterpret_cast<const NMHDR*>(lParam)->hwndFrom);
-        if (sender && sender != this && sender->OnChildNotify(message, wParam, lParam, pResult)) return TRUE;
+        if (sender && sender != this && sender->OnChildNotify(message, wParam, lParam, pResult)) {
+            return TRUE;
+        }
     }
     return DispatchToMessageMap(message, wParam, lParam, pResult);
 }
@@ -180,18 +210,24 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
     AfxCurrentMessage frame{this, message, wParam, lParam, &result, false};
     AfxCurrentMessageScope scope(frame);
-    if (!OnWndMsg(message, wParam, lParam, &result)) result = DefWindowProc(message, wParam, lParam);
+    if (!OnWndMsg(message, wParam, lParam, &result)) {
+        result = DefWindowProc(message, wParam, lParam);
+    }
     return result;
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (m_pfnSuper) return ::CallWindowProcW(m_pfnSuper, m_hWnd, message, wParam, lParam);
+    if (m_pfnSuper) {
+        return ::CallWindowProcW(m_pfnSuper, m_hWnd, message, wParam, lParam);
+    }
     return ::DefWindowProcW(m_hWnd, message, wParam, lParam);
 }
 
 LRESULT CWnd::Default() {
     AfxCurrentMessage* current = AfxGetCurrentMessage();
-    if (!current || current->pWnd != this) return 0;
+    if (!current || current->pWnd != this) {
+        return 0;
+    }
     if (current->bDialog) {
         current->bDefaultWanted = true;
         return 0;
@@ -208,9 +244,13 @@ void CWnd::DoDataExchange(CDataExchange*) {}
 BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
     CDataExchange dx(this, bSaveAndValidate);
     DoDataExchange(&dx);
-    if (!dx.Failed()) return TRUE;
+    if (!dx.Failed()) {
+        return TRUE;
+    }
     if (bSaveAndValidate && dx.m_idLastControl != 0) {
-        if (HWND control = ::GetDlgItem(m_hWnd, dx.m_idLastControl)) ::SetFocus(control);
+        if (HWND control = ::GetDlgItem(m_hWnd, dx.m_idLastControl)) {
+            ::SetFocus(control);
+        }
     }
     return FALSE;
 }
@@ -337,7 +377,9 @@ DWORD CWnd::GetExStyle() const {
 BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags) {
     const DWORD style = GetStyle();
     const DWORD newStyle = (style & ~dwRemove) | dwAdd;
-    if (style == newStyle) return FALSE;
+    if (style == newStyle) {
+        return FALSE;
+    }
     ::SetWindowLongPtrW(m_hWnd, GWL_STYLE, static_cast<LONG_PTR>(newStyle));
     if (nFlags != 0) {
         ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | nFlags);

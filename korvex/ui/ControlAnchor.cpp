@@ -30,7 +30,9 @@ RECT AnchoredRect(const RECT& initial, SIZE growth, const ControlAnchor& anchor)
 }
 
 RECT ScaledRect(const RECT& rect, UINT from, UINT to) {
-    if (from == 0 || from == to) return rect;
+    if (from == 0 || from == to) {
+        return rect;
+    }
     return RECT{Scaled(rect.left, from, to), Scaled(rect.top, from, to), Scaled(rect.right, from, to),
                 Scaled(rect.bottom, from, to)};
 }

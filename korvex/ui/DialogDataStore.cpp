@@ -33,18 +33,24 @@ std::wstring kxuiGetDialogDataRoot() {
 namespace DialogDataStore {
 
 std::optional<DWORD> Read(const std::wstring& dialogName, const wchar_t* valueName) {
-    if (!UsableName(dialogName) || !valueName) return std::nullopt;
+    if (!UsableName(dialogName) || !valueName) {
+        return std::nullopt;
+    }
     DWORD value = 0;
     DWORD size = sizeof(value);
     // RRF_RT_REG_DWORD: a value of another type under the same name counts as not stored.
     const LSTATUS status = RegGetValueW(HKEY_CURRENT_USER, DialogKeyPath(dialogName).c_str(), valueName,
                                         RRF_RT_REG_DWORD, nullptr, &value, &size);
-    if (status != ERROR_SUCCESS) return std::nullopt;
+    if (status != ERROR_SUCCESS) {
+        return std::nullopt;
+    }
     return value;
 }
 
 bool Write(const std::wstring& dialogName, const wchar_t* valueName, DWORD value) {
-    if (!UsableName(dialogName) || !valueName) return false;
+    if (!UsableName(dialogName) || !valueName) {
+        return false;
+    }
     HKEY raw = nullptr;
     if (RegCreateKeyExW(HKEY_CURRENT_USER, DialogKeyPath(dialogName).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
                         KEY_SET_VALUE, nullptr, &raw, nullptr) != ERROR_SUCCESS) {

@@ -24,7 +24,9 @@ std::vector<wchar_t> Terminated(const std::wstring& text) {
 // The same for a text the editor takes in or gives out, which a test can make run out of
 // memory at that point.
 std::vector<wchar_t> TakenOver(const std::wstring& text, CellEditorFailure point) {
-    if (korvex::ui::seams::cellEditorFailure() == point) throw std::bad_alloc();
+    if (korvex::ui::seams::cellEditorFailure() == point) {
+        throw std::bad_alloc();
+    }
     return Terminated(text);
 }
 
@@ -36,8 +38,12 @@ void ScrollCellIntoView(CListCtrl& list, int row, int column) {
     RECT client{};
     list.GetClientRect(&client);
     int dx = cell.right > client.right ? cell.right - client.right : 0;
-    if (cell.left - dx < client.left) dx = cell.left - client.left;
-    if (dx != 0) list.SendMessage(LVM_SCROLL, static_cast<WPARAM>(dx), 0);
+    if (cell.left - dx < client.left) {
+        dx = cell.left - client.left;
+    }
+    if (dx != 0) {
+        list.SendMessage(LVM_SCROLL, static_cast<WPARAM>(dx), 0);
+    }
 }
 
 // Sends the record to the list's parent; `text` null: no text (an edit not committed).
@@ -56,7 +62,9 @@ LRESULT Notify(HWND list, UINT message, UINT code, int row, int column, wchar_t*
 }
 
 void NotifyNotCommitted(HWND list, int row, int column) noexcept {
-    if (::IsWindow(list)) Notify(list, WM_NOTIFY, LVN_ENDLABELEDITW, row, column, nullptr, 0);
+    if (::IsWindow(list)) {
+        Notify(list, WM_NOTIFY, LVN_ENDLABELEDITW, row, column, nullptr, 0);
+    }
 }
 
 const UINT g_dialogClosing = DialogClosingMessage();
@@ -86,9 +94,13 @@ bool InPlaceCellEditor::CellExists(int row, int column) const {
 }
 
 bool InPlaceCellEditor::Begin(int row, int column) {
-    if (m_state == State::Beginning || m_state == State::Ending) return false;
+    if (m_state == State::Beginning || m_state == State::Ending) {
+        return false;
+    }
     Commit();
-    if (!CellExists(row, column)) return false;
+    if (!CellExists(row, column)) {
+        return false;
+    }
 
     m_list.EnsureVisible(row, FALSE);
     ScrollCellIntoView(m_list, row, column);
@@ -128,7 +140,9 @@ bool InPlaceCellEditor::Open(int row, int column) {
     m_list.GetSubItemRect(row, column, LVIR_BOUNDS, cell);
     RECT client{};
     m_list.GetClientRect(&client);
-    if (cell.right > client.right) cell.right = client.right;
+    if (cell.right > client.right) {
+        cell.right = client.right;
+    }
     // The editor starts from the cell as it is now: the parent may have changed it as it
     // heard of the edit.
     const std::vector<wchar_t> text = TakenOver(m_list.GetItemText(row, column), CellEditorFailure::opening);
@@ -141,7 +155,9 @@ bool InPlaceCellEditor::Open(int row, int column) {
 }
 
 void InPlaceCellEditor::End(bool commit, bool takeBackFocus) {
-    if (m_state != State::Editing) return;
+    if (m_state != State::Editing) {
+        return;
+    }
     // From here on the editor's own focus loss, or a nested modal loop that the parent
     // opens while it hears of the end, cannot end the same edit twice.
     m_state = State::Ending;
@@ -158,7 +174,9 @@ void InPlaceCellEditor::End(bool commit, bool takeBackFocus) {
     }
     const bool committed = commit && !failure;
     const HWND list = m_list.m_hWnd;
-    if (takeBackFocus && ::GetFocus() == m_hWnd) ::SetFocus(list);
+    if (takeBackFocus && ::GetFocus() == m_hWnd) {
+        ::SetFocus(list);
+    }
     DestroyWindow();
 
     const LRESULT accepted =
@@ -167,7 +185,9 @@ void InPlaceCellEditor::End(bool commit, bool takeBackFocus) {
         ListView_SetItemText(list, m_row, m_column, text.data());
     }
     m_state = State::Idle;
-    if (failure) std::rethrow_exception(failure);
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
 }
 
 UINT InPlaceCellEditor::OnGetDlgCode() {
@@ -184,7 +204,9 @@ void InPlaceCellEditor::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
         const int row = m_row;
         const int next = m_column + (KeyDown(VK_SHIFT) ? -1 : 1);
         Commit();
-        if (CellExists(row, next)) Begin(row, next);
+        if (CellExists(row, next)) {
+            Begin(row, next);
+        }
     } else {
         CEdit::OnKeyDown(nChar, nRepCnt, nFlags);
     }
@@ -192,7 +214,9 @@ void InPlaceCellEditor::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
 
 void InPlaceCellEditor::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
     // The characters of the keys that end an edit would only beep.
-    if (nChar == L'\r' || nChar == L'\x1b' || nChar == L'\t') return;
+    if (nChar == L'\r' || nChar == L'\x1b' || nChar == L'\t') {
+        return;
+    }
     CEdit::OnChar(nChar, nRepCnt, nFlags);
 }
 

@@ -304,21 +304,27 @@ void CKxUiEditListCtrl::OnLButtonDown(UINT nFlags, POINT point) {
     const bool editAfter = !(nFlags & (MK_CONTROL | MK_SHIFT)) && ::GetFocus() == m_hWnd &&
                            CellFromPoint(point, row, column) && (GetItemState(row, LVIS_SELECTED) & LVIS_SELECTED);
     Default();
-    if (editAfter) EditCell(row, column);
+    if (editAfter) {
+        EditCell(row, column);
+    }
 }
 
 void CKxUiEditListCtrl::OnLButtonDblClk(UINT nFlags, POINT point) {
     Default();
     int row = -1;
     int column = -1;
-    if (!(nFlags & (MK_CONTROL | MK_SHIFT)) && CellFromPoint(point, row, column)) EditCell(row, column);
+    if (!(nFlags & (MK_CONTROL | MK_SHIFT)) && CellFromPoint(point, row, column)) {
+        EditCell(row, column);
+    }
 }
 
 void CKxUiEditListCtrl::OnKeyDown(UINT nChar, UINT, UINT) {
     Default();
     if (nChar == VK_F2 && !KeyDown(VK_CONTROL) && !KeyDown(VK_MENU)) {
         const int row = GetCurrentRow();
-        if (row >= 0) EditCell(row, KeyDown(VK_SHIFT) ? 1 : 0);
+        if (row >= 0) {
+            EditCell(row, KeyDown(VK_SHIFT) ? 1 : 0);
+        }
     }
 }
 

@@ -15,6 +15,8 @@ std::wstring OwnString(unsigned id) {
 std::wstring OwnStringWith(unsigned id, const std::wstring& insert) {
     std::wstring text = OwnString(id);
     const size_t at = text.find(L"%1");
-    if (at != std::wstring::npos) text.replace(at, 2, insert);
+    if (at != std::wstring::npos) {
+        text.replace(at, 2, insert);
+    }
     return text;
 }

@@ -9,10 +9,14 @@ class ResourceHandleScope {
 public:
     explicit ResourceHandleScope(HINSTANCE hResource)
         : m_active(hResource != nullptr), m_previous(AfxGetResourceHandle()) {
-        if (m_active) AfxSetResourceHandle(hResource);
+        if (m_active) {
+            AfxSetResourceHandle(hResource);
+        }
     }
     ~ResourceHandleScope() {
-        if (m_active) AfxSetResourceHandle(m_previous);
+        if (m_active) {
+            AfxSetResourceHandle(m_previous);
+        }
     }
     ResourceHandleScope(const ResourceHandleScope&) = delete;
     ResourceHandleScope& operator=(const ResourceHandleScope&) = delete;

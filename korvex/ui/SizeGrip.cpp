@@ -20,7 +20,9 @@ void SizeGrip::Create(HWND dialog) {
 }
 
 void SizeGrip::Follow(HWND dialog, bool maximised) const {
-    if (!m_grip || GetParent(m_grip) != dialog) return;
+    if (!m_grip || GetParent(m_grip) != dialog) {
+        return;
+    }
     const RECT r = Corner(dialog);
     SetWindowPos(m_grip, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                  SWP_NOZORDER | SWP_NOACTIVATE | (maximised ? SWP_HIDEWINDOW : SWP_SHOWWINDOW));

@@ -58,7 +58,9 @@ public:
         }
     }
     ~ActiveWindowPause() {
-        if (!m_window || !IsWindow(m_window)) return;
+        if (!m_window || !IsWindow(m_window)) {
+            return;
+        }
         EnableWindow(m_window, TRUE);
         SetActiveWindow(m_window);
     }
@@ -86,7 +88,9 @@ public:
             config.pszMainInstruction = texts.instruction.c_str();
             config.pszContent = texts.content.c_str();
             int button = 0;
-            if (SUCCEEDED(taskDialogIndirect(&config, &button, nullptr, nullptr))) return button;
+            if (SUCCEEDED(taskDialogIndirect(&config, &button, nullptr, nullptr))) {
+                return button;
+            }
         }
         const std::wstring message = texts.instruction + L"\n\n" + texts.content;
         return MessageBoxW(request.owner, message.c_str(), request.title.c_str(), MB_OK | MB_ICONERROR);

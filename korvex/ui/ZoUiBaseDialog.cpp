@@ -56,13 +56,17 @@ std::wstring CZoUiBaseDialog::GetContextHelpPrefix() const {
 }
 
 std::wstring CZoUiBaseDialog::GetHelpTopic() const {
-    if (m_helpPrefix.empty() || m_dialogName.empty()) return m_helpPrefix + m_dialogName;
+    if (m_helpPrefix.empty() || m_dialogName.empty()) {
+        return m_helpPrefix + m_dialogName;
+    }
     return m_helpPrefix + L"_" + m_dialogName;
 }
 
 BOOL CZoUiBaseDialog::GetDialogData(const wchar_t* key, DWORD& value) const {
     const std::optional<DWORD> stored = DialogDataStore::Read(m_dialogName, key);
-    if (!stored) return FALSE;
+    if (!stored) {
+        return FALSE;
+    }
     value = *stored;
     return TRUE;
 }
@@ -72,7 +76,9 @@ BOOL CZoUiBaseDialog::SetDialogData(const wchar_t* key, DWORD value) {
 }
 
 BOOL CZoUiBaseDialog::Anchor(UINT nID, bool stretch, int x, const int* y) {
-    if (!m_hWnd) return FALSE;
+    if (!m_hWnd) {
+        return FALSE;
+    }
     const std::optional<int> yShare = y ? std::optional<int>(*y) : std::nullopt;
     return m_layout->Declare(m_hWnd, static_cast<int>(nID),
                              stretch ? AnchorLayout::Kind::Stretch : AnchorLayout::Kind::Move, x, yShare)
@@ -109,8 +115,12 @@ BOOL CZoUiBaseDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
 BOOL CZoUiBaseDialog::OnInitDialog() {
     // The window has its template's size now: the base of every later resize.
     m_layout->Start(m_hWnd);
-    if (!(GetStyle() & WS_CHILD)) PlaceWindow();
-    if (IsResizableTopLevel()) m_sizeGrip->Create(m_hWnd);
+    if (!(GetStyle() & WS_CHILD)) {
+        PlaceWindow();
+    }
+    if (IsResizableTopLevel()) {
+        m_sizeGrip->Create(m_hWnd);
+    }
     return CDialog::OnInitDialog();
 }
 
@@ -122,14 +132,17 @@ bool CZoUiBaseDialog::IsResizableTopLevel() const {
 std::optional<SIZE> CZoUiBaseDialog::RememberedWindowSize() const {
     DWORD width = 0;
     DWORD height = 0;
-    if (!IsResizableTopLevel() || !GetDialogData(kWindowWidth, width) || !GetDialogData(kWindowHeight, height))
+    if (!IsResizableTopLevel() || !GetDialogData(kWindowWidth, width) || !GetDialogData(kWindowHeight, height)) {
         return std::nullopt;
+    }
     // Pixels at the scale they were stored at (the present one when that is not known), so
     // the dialog keeps its size to its texts on a screen of another scale. Never below the
     // template; a size beyond the largest window is not ours.
     const UINT dpi = GetDpiForWindow(m_hWnd);
     DWORD storedDpi = dpi;
-    if (!GetDialogData(kWindowDpi, storedDpi) || storedDpi == 0) storedDpi = dpi;
+    if (!GetDialogData(kWindowDpi, storedDpi) || storedDpi == 0) {
+        storedDpi = dpi;
+    }
     const SIZE minimum = m_layout->MinimumWindowSize(m_hWnd);
     const auto bounded = [&](DWORD stored, LONG smallest, int largest) {
         const long long scaled = (static_cast<long long>(stored) * dpi + storedDpi / 2) / storedDpi;
@@ -153,14 +166,18 @@ void CZoUiBaseDialog::PlaceWindow() {
     }
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
-    if (!::GetMonitorInfoW(::MonitorFromWindow(ownerRect ? owner : m_hWnd, MONITOR_DEFAULTTONEAREST), &monitor)) return;
+    if (!::GetMonitorInfoW(::MonitorFromWindow(ownerRect ? owner : m_hWnd, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        return;
+    }
     const RECT placed = PlacedDialogRect(size, ownerRect, monitor.rcWork);
     SetWindowPos(nullptr, placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CZoUiBaseDialog::StoreWindowSize() {
-    if (!IsResizableTopLevel() || IsIconic(m_hWnd) || IsZoomed(m_hWnd)) return;
+    if (!IsResizableTopLevel() || IsIconic(m_hWnd) || IsZoomed(m_hWnd)) {
+        return;
+    }
     RECT r{};
     GetWindowRect(&r);
     SetDialogData(kWindowWidth, static_cast<DWORD>(r.right - r.left));
@@ -169,14 +186,18 @@ void CZoUiBaseDialog::StoreWindowSize() {
 }
 
 void CZoUiBaseDialog::OnSize(UINT nType, int, int) {
-    if (nType != SIZE_MINIMIZED) m_layout->Apply(m_hWnd);
+    if (nType != SIZE_MINIMIZED) {
+        m_layout->Apply(m_hWnd);
+    }
     m_sizeGrip->Follow(m_hWnd, nType == SIZE_MAXIMIZED);
     Default();
 }
 
 void CZoUiBaseDialog::OnGetMinMaxInfo(MINMAXINFO* lpMMI) {
     Default();
-    if (!m_layout->Started()) return;
+    if (!m_layout->Started()) {
+        return;
+    }
     const SIZE minimum = m_layout->MinimumWindowSize(m_hWnd);
     lpMMI->ptMinTrackSize.x = std::max(lpMMI->ptMinTrackSize.x, minimum.cx);
     lpMMI->ptMinTrackSize.y = std::max(lpMMI->ptMinTrackSize.y, minimum.cy);
@@ -192,7 +213,9 @@ BOOL CZoUiBaseDialog::PreTranslateMessage(MSG* pMsg) {
 }
 
 void CZoUiBaseDialog::OnClosingCommand(WPARAM wParam, LPARAM) {
-    if (HIWORD(wParam) > 1 || (LOWORD(wParam) != IDOK && LOWORD(wParam) != IDCANCEL)) return;
+    if (HIWORD(wParam) > 1 || (LOWORD(wParam) != IDOK && LOWORD(wParam) != IDCANCEL)) {
+        return;
+    }
     const HWND focus = ::GetFocus();
     if (focus && ::IsChild(m_hWnd, focus)) {
         ::SendMessageW(focus, DialogClosingMessage(), LOWORD(wParam) == IDOK ? TRUE : FALSE, 0);

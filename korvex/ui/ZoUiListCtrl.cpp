@@ -12,7 +12,9 @@ CZoUiListCtrl::~CZoUiListCtrl() = default;
 BOOL CZoUiListCtrl::CellFromPoint(POINT point, int& row, int& column) const {
     LVHITTESTINFO info{};
     info.pt = point;
-    if (SubItemHitTest(&info) < 0 || !(info.flags & LVHT_ONITEM)) return FALSE;
+    if (SubItemHitTest(&info) < 0 || !(info.flags & LVHT_ONITEM)) {
+        return FALSE;
+    }
     row = info.iItem;
     column = info.iSubItem;
     return TRUE;

@@ -23,16 +23,22 @@ CZoUiTab::CZoUiTab() = default;
 CZoUiTab::~CZoUiTab() = default;
 
 BOOL CZoUiTab::AddTab(int index, UINT nCaptionId, UINT nTemplateId, CZoUiTabChildDialog* pPage) {
-    if (!m_hWnd || !pPage || pPage->m_hWnd) return FALSE;
+    if (!m_hWnd || !pPage || pPage->m_hWnd) {
+        return FALSE;
+    }
     CWnd* holder = GetParent();
-    if (!holder) return FALSE;
+    if (!holder) {
+        return FALSE;
+    }
     // The pages lie over the control as its siblings; the control must not paint over them
     // (over those above it in the z-order clipping does it, over the pages WM_PAINT below).
     ModifyStyle(0, WS_CLIPSIBLINGS);
 
     const int count = GetItemCount();
     const int at = InsertItem(index < 0 || index > count ? count : index, AfxLoadString(nCaptionId));
-    if (at < 0) return FALSE;
+    if (at < 0) {
+        return FALSE;
+    }
     if (!pPage->Create(nTemplateId, holder)) {
         DeleteItem(at);
         return FALSE;
@@ -43,7 +49,9 @@ BOOL CZoUiTab::AddTab(int index, UINT nCaptionId, UINT nTemplateId, CZoUiTabChil
     const HWND before = at > 0 ? m_pages[static_cast<size_t>(at - 1)]->m_hWnd : m_hWnd;
     ::SetWindowPos(pPage->m_hWnd, before, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     m_pages.insert(m_pages.begin() + at, pPage);
-    if (m_shown >= at) ++m_shown;
+    if (m_shown >= at) {
+        ++m_shown;
+    }
     // Page backgrounds match the tab's body where a visual style draws one.
     EnableThemeDialogTexture(pPage->m_hWnd, ETDT_ENABLETAB);
     pPage->ShowWindow(SW_HIDE);
@@ -59,7 +67,9 @@ BOOL CZoUiTab::AddTab(int index, UINT nCaptionId, UINT nTemplateId, CZoUiTabChil
 }
 
 BOOL CZoUiTab::SetActiveTab(int index) {
-    if (index < 0 || index >= GetPageCount()) return FALSE;
+    if (index < 0 || index >= GetPageCount()) {
+        return FALSE;
+    }
     SetCurSel(index);
     ShowPage(index);
     return TRUE;
@@ -76,14 +86,18 @@ CZoUiTabChildDialog* CZoUiTab::GetPage(int index) const {
 BOOL CZoUiTab::ExchangeData(BOOL bSaveAndValidate) {
     for (int i = 0; i < GetPageCount(); ++i) {
         CZoUiTabChildDialog* page = m_pages[static_cast<size_t>(i)];
-        if (!page->m_hWnd) continue;
+        if (!page->m_hWnd) {
+            continue;
+        }
         if (!page->UpdateData(bSaveAndValidate)) {
             if (bSaveAndValidate) {
                 // The failed control has the focus (UpdateData put it there); its page is
                 // brought forward, and the focus kept, so the user sees what to correct.
                 const HWND failed = ::GetFocus();
                 SetActiveTab(i);
-                if (failed && ::IsChild(page->m_hWnd, failed)) ::SetFocus(failed);
+                if (failed && ::IsChild(page->m_hWnd, failed)) {
+                    ::SetFocus(failed);
+                }
             }
             return FALSE;
         }
@@ -92,12 +106,18 @@ BOOL CZoUiTab::ExchangeData(BOOL bSaveAndValidate) {
 }
 
 void CZoUiTab::ShowPage(int index) {
-    if (index == m_shown || index < 0 || index >= GetPageCount()) return;
+    if (index == m_shown || index < 0 || index >= GetPageCount()) {
+        return;
+    }
     // The page going is hidden first, so both never show at once.
-    if (CZoUiTabChildDialog* old = GetPage(m_shown); old && old->m_hWnd) old->ShowWindow(SW_HIDE);
+    if (CZoUiTabChildDialog* old = GetPage(m_shown); old && old->m_hWnd) {
+        old->ShowWindow(SW_HIDE);
+    }
     m_shown = index;
     CZoUiTabChildDialog* page = m_pages[static_cast<size_t>(index)];
-    if (page->m_hWnd) page->ShowWindow(SW_SHOW);
+    if (page->m_hWnd) {
+        page->ShowWindow(SW_SHOW);
+    }
 }
 
 void CZoUiTab::LayoutPages() {
@@ -110,40 +130,57 @@ void CZoUiTab::LayoutPages() {
     // area shrinks when the tabs take another row, and a move to where a page is still costs
     // it a round of messages and a layout of its controls.
     for (CZoUiTabChildDialog* page : m_pages) {
-        if (!page->m_hWnd) continue;
+        if (!page->m_hWnd) {
+            continue;
+        }
         const RECT now = ChildPlace(page->m_hWnd);
-        if (!EqualRect(&now, &area)) page->MoveWindow(area, TRUE);
+        if (!EqualRect(&now, &area)) {
+            page->MoveWindow(area, TRUE);
+        }
     }
 }
 
 void CZoUiTab::SelectByUser(int index) {
-    if (index == GetCurSel()) return;
+    if (index == GetCurSel()) {
+        return;
+    }
     const HWND parent = ::GetParent(m_hWnd);
     NMHDR header{m_hWnd, static_cast<UINT_PTR>(GetDlgCtrlID()), static_cast<UINT>(TCN_SELCHANGING)};
-    if (::SendMessageW(parent, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header))) return;
+    if (::SendMessageW(parent, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header))) {
+        return;
+    }
     SetActiveTab(index);
     header.code = static_cast<UINT>(TCN_SELCHANGE);
     ::SendMessageW(parent, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
 }
 
 BOOL CZoUiTab::TranslateSwitchKey(const MSG* pMsg) {
-    if (pMsg->message != WM_KEYDOWN || !KeyDown(VK_CONTROL) || KeyDown(VK_MENU)) return FALSE;
+    if (pMsg->message != WM_KEYDOWN || !KeyDown(VK_CONTROL) || KeyDown(VK_MENU)) {
+        return FALSE;
+    }
     int step = 0;
-    if (pMsg->wParam == VK_TAB)
+    if (pMsg->wParam == VK_TAB) {
         step = KeyDown(VK_SHIFT) ? -1 : 1;
-    else if (pMsg->wParam == VK_NEXT)
+    } else if (pMsg->wParam == VK_NEXT) {
         step = 1;
-    else if (pMsg->wParam == VK_PRIOR)
+    } else if (pMsg->wParam == VK_PRIOR) {
         step = -1;
-    if (step == 0) return FALSE;
+    }
+    if (step == 0) {
+        return FALSE;
+    }
     const int count = GetPageCount();
-    if (count > 0) SelectByUser(((GetCurSel() < 0 ? 0 : GetCurSel()) + step + count) % count);
+    if (count > 0) {
+        SelectByUser(((GetCurSel() < 0 ? 0 : GetCurSel()) + step + count) % count);
+    }
     return TRUE;
 }
 
 void CZoUiTab::LeaveShownPageUnpainted() {
     const CZoUiTabChildDialog* page = GetPage(m_shown);
-    if (!page || !page->m_hWnd || !page->IsWindowVisible()) return;
+    if (!page || !page->m_hWnd || !page->IsWindowVisible()) {
+        return;
+    }
     RECT r{};
     ::GetWindowRect(page->m_hWnd, &r);
     ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&r), 2);
@@ -155,7 +192,9 @@ void CZoUiTab::OnPaintPreview(WPARAM wParam, LPARAM) {
     // keeps out only the siblings above a window: the control would paint its body over
     // the page whenever it alone repaints (focus, a new selection). The page's share of
     // the control's update region is the page's own, so the control's painting leaves it.
-    if (!wParam) LeaveShownPageUnpainted();
+    if (!wParam) {
+        LeaveShownPageUnpainted();
+    }
 }
 
 LRESULT CZoUiTab::OnWindowPosChanged(WPARAM, LPARAM lParam) {

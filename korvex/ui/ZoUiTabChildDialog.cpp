@@ -13,7 +13,9 @@ CZoUiTabChildDialog::CZoUiTabChildDialog(CWnd* pParent, HINSTANCE hResource) : C
 CZoUiTabChildDialog::~CZoUiTabChildDialog() = default;
 
 BOOL CZoUiTabChildDialog::PreTranslateMessage(MSG* pMsg) {
-    if (m_pTab && m_pTab->m_hWnd && m_pTab->TranslateSwitchKey(pMsg)) return TRUE;
+    if (m_pTab && m_pTab->m_hWnd && m_pTab->TranslateSwitchKey(pMsg)) {
+        return TRUE;
+    }
     return CZoUiBaseDialog::PreTranslateMessage(pMsg);
 }
 
@@ -27,6 +29,8 @@ void CZoUiTabChildDialog::OnCancel() {
 
 LRESULT CZoUiTabChildDialog::OnNextDlgCtl(WPARAM wParam, LPARAM lParam) {
     const HWND dialog = ::GetAncestor(m_hWnd, GA_ROOT);
-    if (dialog == m_hWnd) return Default();
+    if (dialog == m_hWnd) {
+        return Default();
+    }
     return ::SendMessageW(dialog, WM_NEXTDLGCTL, wParam, lParam);
 }

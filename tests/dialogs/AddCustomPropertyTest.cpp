@@ -115,7 +115,9 @@ TEST_F(AddProperty, OkAppendsTheTrimmedNameAndTheValueAsTypedAndClearsTheSelecti
                        PostKey(AddControl(IDC_ADD_NAME), c.enterInName ? VK_RETURN : VK_TAB);
                    },
                    [&] {
-                       if (c.enterInName) return;
+                       if (c.enterInName) {
+                           return;
+                       }
                        EXPECT_EQ(::GetFocus(), AddControl(IDC_ADD_VALUE));
                        PostText(AddControl(IDC_ADD_VALUE), c.value);
                        PostKey(AddControl(IDC_ADD_VALUE), VK_RETURN);
@@ -205,7 +207,9 @@ TEST_F(AddProperty, ARefusedNameIsReportedOnceAndTheFocusGoesBackToIt) {
                    },
                    [&] {
                        HoldKeys({});
-                       if (c.how != "Enter on Cancel") return;
+                       if (c.how != "Enter on Cancel") {
+                           return;
+                       }
                        EXPECT_EQ(::GetFocus(), AddControl(IDCANCEL));
                        EXPECT_THAT(ShownDialogs(), IsEmpty()) << "leaving the name for Cancel checks nothing";
                        PostKey(AddControl(IDCANCEL), VK_RETURN);

@@ -107,7 +107,9 @@ std::vector<DWORD>* g_events = nullptr;
 HWND g_eventWindow = nullptr;
 
 void CALLBACK RecordEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG, LONG, DWORD, DWORD) {
-    if (g_events && window == g_eventWindow) g_events->push_back(event);
+    if (g_events && window == g_eventWindow) {
+        g_events->push_back(event);
+    }
 }
 
 TEST_F(CustomListReaders, SelectionAndFocusChangesAreToldToThePageAndToAssistiveTechnology) {
@@ -121,7 +123,9 @@ TEST_F(CustomListReaders, SelectionAndFocusChangesAreToldToThePageAndToAssistive
              CKxUiEditListCtrl& list = dialog.m_customTab.m_propertyList;
              const HWND listWindow = list.m_hWnd;
              watch = std::make_unique<kxtest::SentMessages>([&, listWindow](const CWPSTRUCT& sent) {
-                 if (sent.message != WM_NOTIFY) return;
+                 if (sent.message != WM_NOTIFY) {
+                     return;
+                 }
                  const auto* change = reinterpret_cast<const NMLISTVIEW*>(sent.lParam);
                  if (change->hdr.hwndFrom == listWindow && change->hdr.code == LVN_ITEMCHANGED &&
                      (change->uChanged & LVIF_STATE)) {

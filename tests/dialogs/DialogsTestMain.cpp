@@ -10,7 +10,9 @@
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
-    if (!kxtest::DisplayIsAtExpectedDpi()) return 1;
+    if (!kxtest::DisplayIsAtExpectedDpi()) {
+        return 1;
+    }
     CWinApp app(L"Dialogs Test");
     AfxEnsureCommonControls();
     const kxtest::CurrentResourceLibrary resources(kxtest::kModuleStrings);

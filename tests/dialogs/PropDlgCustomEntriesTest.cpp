@@ -145,7 +145,9 @@ TEST_P(CustomEntries, KeepWhatTheHostKeepsWithThemInTheSavedFile) {
     std::optional<Edit> added;
     std::vector<std::function<void(PropDlg&)>> steps{[](PropDlg& dialog) { dialog.m_tab.SetActiveTab(3); }};
     for (const Edit& edit : c.edits) {
-        if (edit.kind == Edit::kAdd) added = edit;
+        if (edit.kind == Edit::kAdd) {
+            added = edit;
+        }
         AppendSteps(edit, steps);
     }
     steps.push_back([](PropDlg& dialog) { kxtest::Close(dialog, IDOK); });

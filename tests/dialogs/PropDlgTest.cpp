@@ -172,8 +172,12 @@ class StoredWidths : public PropDlgTest, public testing::WithParamInterface<Widt
 
 TEST_P(StoredWidths, AreAppliedOnlyBothTogetherAndByTheirLow16BitsAndAlwaysShow) {
     const WidthCase& c = GetParam();
-    if (c.nameWidth) store(L"CustomPropNameWidth", *c.nameWidth);
-    if (c.valueWidth) store(L"CustomPropValueWidth", *c.valueWidth);
+    if (c.nameWidth) {
+        store(L"CustomPropNameWidth", *c.nameWidth);
+    }
+    if (c.valueWidth) {
+        store(L"CustomPropValueWidth", *c.valueWidth);
+    }
     korvex::Documents::instance().newDrawing();
     run({[&](PropDlg& dialog) {
         const CListCtrl& list = dialog.m_customTab.m_propertyList;
@@ -405,10 +409,14 @@ TEST_F(PropDlgTest, GrowingTheDialogGivesTheRoomToTheFieldsAndTheList) {
         const FollowsOf dialogControls = ById(
             {{IDOK, kInTheCorner}, {IDCANCEL, kInTheCorner}, {ID_HELP, kInTheCorner}, {IDC_PROPERTIES_TAB, kFills}});
         ExpectFollowing("dialog", before[0], windows[0], grown, [&](HWND child) -> std::optional<Follows> {
-            if (pages.contains(child)) return kFills;
+            if (pages.contains(child)) {
+                return kFills;
+            }
             wchar_t kind[32] = {};
             ::GetClassNameW(child, kind, 32);
-            if (std::wstring_view(kind) == L"ScrollBar") return kInTheCorner;  // the size grip
+            if (std::wstring_view(kind) == L"ScrollBar") {
+                return kInTheCorner;  // the size grip
+            }
             return dialogControls(child);
         });
         ExpectFollowing("General", before[1], windows[1], grown, ById({}));

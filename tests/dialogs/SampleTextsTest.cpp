@@ -115,14 +115,18 @@ struct ShownName {
 ShownName* g_shown = nullptr;
 
 BOOL CALLBACK MeasureNameControl(HWND control, LPARAM) {
-    if (AfxGetWindowText(control).find(g_shown->name) == std::wstring::npos) return TRUE;
+    if (AfxGetWindowText(control).find(g_shown->name) == std::wstring::npos) {
+        return TRUE;
+    }
     g_shown->found = true;
     g_shown->missing = MissingGlyphs(control, g_shown->name);
     return FALSE;
 }
 
 BOOL CALLBACK MeasureTaskDialog(HWND window, LPARAM) {
-    if (!::IsWindowVisible(window)) return TRUE;
+    if (!::IsWindowVisible(window)) {
+        return TRUE;
+    }
     ::EnumChildWindows(window, &MeasureNameControl, 0);
     ::PostMessageW(window, WM_COMMAND, IDOK, 0);
     return FALSE;

@@ -20,7 +20,9 @@ namespace {
 CDialog* g_shown = nullptr;
 
 void CALLBACK CloseShowcase(HWND, UINT, UINT_PTR, DWORD) {
-    if (g_shown) g_shown->EndDialog(IDCANCEL);
+    if (g_shown) {
+        g_shown->EndDialog(IDCANCEL);
+    }
 }
 
 void Ready(CDialog& dialog) {
@@ -31,10 +33,18 @@ void Ready(CDialog& dialog) {
 }
 
 int PageOf(const wchar_t* scene) {
-    if (std::wcscmp(scene, L"summary") == 0) return kxtest::kSummaryPage;
-    if (std::wcscmp(scene, L"stats") == 0) return kxtest::kStatsPage;
-    if (std::wcscmp(scene, L"custom") == 0) return kxtest::kCustomPage;
-    if (std::wcscmp(scene, L"general") == 0) return kxtest::kGeneralPage;
+    if (std::wcscmp(scene, L"summary") == 0) {
+        return kxtest::kSummaryPage;
+    }
+    if (std::wcscmp(scene, L"stats") == 0) {
+        return kxtest::kStatsPage;
+    }
+    if (std::wcscmp(scene, L"custom") == 0) {
+        return kxtest::kCustomPage;
+    }
+    if (std::wcscmp(scene, L"general") == 0) {
+        return kxtest::kGeneralPage;
+    }
     return -1;
 }
 
@@ -68,7 +78,9 @@ int wmain(int argc, wchar_t** argv) {
     kxtest::FillWithSamples(host);
     host.firstPage = page;
     CModalHookScope hook([&](CDialog&) {
-        if (page == kxtest::kCustomPage) host.ClickRow(2);
+        if (page == kxtest::kCustomPage) {
+            host.ClickRow(2);
+        }
         Ready(host);
     });
     host.DoModal();

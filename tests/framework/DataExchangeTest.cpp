@@ -41,7 +41,9 @@ public:
     void DoDataExchange(CDataExchange* pDX) override {
         DDX_Control(pDX, IDC_FW_NAME, m_nameEdit);
         DDX_Control(pDX, IDC_FW_BUTTON, m_press);
-        if (bindMissing) DDX_Text(pDX, 999, m_name);
+        if (bindMissing) {
+            DDX_Text(pDX, 999, m_name);
+        }
         DDX_Text(pDX, IDC_FW_NAME, m_name);
         DDX_Check(pDX, IDC_FW_FLAG, m_flag);
     }

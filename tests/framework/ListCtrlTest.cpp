@@ -34,7 +34,9 @@ public:
     std::vector<UINT> answered;
     BOOL OnChildNotify(UINT message, WPARAM, LPARAM lParam, LRESULT* pResult) override {
         const UINT code = reinterpret_cast<const NMHDR*>(lParam)->code;
-        if (message != WM_NOTIFY || code != LVN_INSERTITEM) return FALSE;
+        if (message != WM_NOTIFY || code != LVN_INSERTITEM) {
+            return FALSE;
+        }
         answered.push_back(code);
         *pResult = 0;
         return TRUE;
@@ -77,8 +79,9 @@ TEST_F(ListWindow, NestedGuardsSwitchDrawingOnceAndInvalidateAtTheEnd) {
         CRedrawGuard outer(list);
         {
             CRedrawGuard inner(list.m_hWnd);
-            for (int row = 0; row < 50; ++row)
+            for (int row = 0; row < 50; ++row) {
                 list.InsertItem(row, L"row");
+            }
         }
         EXPECT_THAT(list.redraws, ElementsAre(FALSE));
     }
@@ -124,8 +127,9 @@ TEST_F(ListWindow, ExtendedStyleIsReplacedWhole) {
 }
 
 TEST_F(ListWindow, SelectionIsWalkedFromTheLastFoundRow) {
-    for (int row = 0; row < 5; ++row)
+    for (int row = 0; row < 5; ++row) {
         list.InsertItem(row, std::to_wstring(row));
+    }
     list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
     list.SetItemState(3, LVIS_SELECTED, LVIS_SELECTED);
     EXPECT_EQ(list.GetSelectedCount(), 2u);

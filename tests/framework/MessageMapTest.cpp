@@ -83,7 +83,9 @@ class WatchingForm : public BaseForm {
 protected:
     void OnAnyCommand(WPARAM wParam, LPARAM) { calls.push_back("saw " + std::to_string(LOWORD(wParam))); }
     bool OnPrivateFirst(WPARAM wParam, LPARAM, LRESULT* pResult) {
-        if (wParam != 7) return false;
+        if (wParam != 7) {
+            return false;
+        }
         calls.push_back("took private");
         *pResult = 99;
         return true;

@@ -32,7 +32,9 @@ class LoggingEdit : public CEdit {
 public:
     std::vector<std::string>* log = nullptr;
     BOOL PreTranslateMessage(MSG* pMsg) override {
-        if (IsKey(pMsg, VK_RETURN)) log->push_back("control");
+        if (IsKey(pMsg, VK_RETURN)) {
+            log->push_back("control");
+        }
         return FALSE;
     }
 };
@@ -45,7 +47,9 @@ public:
 
     void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, IDC_FW_PAGE_EDIT, m_edit); }
     BOOL PreTranslateMessage(MSG* pMsg) override {
-        if (!IsKey(pMsg, VK_RETURN)) return FALSE;
+        if (!IsKey(pMsg, VK_RETURN)) {
+            return FALSE;
+        }
         m_log.push_back("page");
         return consumeEnter;
     }
@@ -67,7 +71,9 @@ public:
         return TRUE;
     }
     BOOL PreTranslateMessage(MSG* pMsg) override {
-        if (IsKey(pMsg, VK_RETURN)) log.push_back("host");
+        if (IsKey(pMsg, VK_RETURN)) {
+            log.push_back("host");
+        }
         return FALSE;
     }
     void OnOK() override {

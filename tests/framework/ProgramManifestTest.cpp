@@ -21,11 +21,14 @@ std::wstring ProgramFolder() {
 std::string ManifestOf(const std::wstring& program) {
     HMODULE image =
         ::LoadLibraryExW(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-    if (!image) return {};
+    if (!image) {
+        return {};
+    }
     std::string text;
     if (HRSRC found = ::FindResourceW(image, MAKEINTRESOURCEW(1), RT_MANIFEST)) {
-        if (const void* data = ::LockResource(::LoadResource(image, found)))
+        if (const void* data = ::LockResource(::LoadResource(image, found))) {
             text.assign(static_cast<const char*>(data), ::SizeofResource(image, found));
+        }
     }
     ::FreeLibrary(image);
     return text;

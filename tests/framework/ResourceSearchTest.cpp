@@ -41,8 +41,12 @@ protected:
     void TearDown() override {
         entries.clear();
         AfxSetResourceHandle(m_previous);
-        if (libA) ::FreeLibrary(libA);
-        if (libB) ::FreeLibrary(libB);
+        if (libA) {
+            ::FreeLibrary(libA);
+        }
+        if (libB) {
+            ::FreeLibrary(libB);
+        }
     }
     CDynLinkLibrary& Join(AFX_EXTENSION_MODULE& module, BOOL bSystem = FALSE) {
         entries.push_back(std::make_unique<CDynLinkLibrary>(module, bSystem));
@@ -162,7 +166,9 @@ protected:
     }
     void TearDown() override {
         AfxSetResourceHandle(m_previous);
-        if (library) ::FreeLibrary(library);
+        if (library) {
+            ::FreeLibrary(library);
+        }
     }
     HMODULE library = nullptr;
 

@@ -41,7 +41,9 @@ protected:
         ASSERT_NE(hWnd, nullptr);
     }
     void TearDown() override {
-        if (::IsWindow(hWnd)) ::DestroyWindow(hWnd);
+        if (::IsWindow(hWnd)) {
+            ::DestroyWindow(hWnd);
+        }
     }
     HWND hWnd = nullptr;
 };

@@ -20,10 +20,14 @@ struct Answers {
 
 LRESULT CALLBACK AnsweringProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     const auto* answers = reinterpret_cast<const Answers*>(::GetWindowLongPtrW(hWnd, GWLP_USERDATA));
-    if (answers && message == WM_GETTEXTLENGTH) return answers->reportedLength;
+    if (answers && message == WM_GETTEXTLENGTH) {
+        return answers->reportedLength;
+    }
     if (answers && message == WM_GETTEXT) {
         const size_t room = static_cast<size_t>(wParam);
-        if (room == 0) return 0;
+        if (room == 0) {
+            return 0;
+        }
         auto* buffer = reinterpret_cast<wchar_t*>(lParam);
         const size_t copied = std::min(room - 1, answers->text.size());
         std::copy_n(answers->text.data(), copied, buffer);

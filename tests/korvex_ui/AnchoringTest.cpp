@@ -20,8 +20,9 @@ public:
     AnchoredDialog() : CKxUiDialog(IDD_KT_RESIZABLE) {}
     BOOL OnInitDialog() override {
         CKxUiDialog::OnInitDialog();
-        for (int id : {IDOK, IDCANCEL, IDC_KT_NAME, IDC_KT_NOTES, IDC_KT_CORNER, IDC_KT_LABEL})
+        for (int id : {IDOK, IDCANCEL, IDC_KT_NAME, IDC_KT_NOTES, IDC_KT_CORNER, IDC_KT_LABEL}) {
             initial[id] = Place(id);
+        }
         MoveControlXY(IDOK, 100, 100);
         MoveControlXY(IDCANCEL, 100, 100);
         StretchControlX(IDC_KT_NAME, 100);
@@ -86,8 +87,9 @@ TEST(Anchoring, MovesAndStretchesByExactlyTheDeclaredShare) {
                          [&] {
                              ExpectMoved(dialog, TableFor(91, 57));
                              // Many small steps, a shrink on the way, then the same total growth.
-                             for (int step = 1; step <= 13; ++step)
+                             for (int step = 1; step <= 13; ++step) {
                                  dialog.GrowBy(step * 7, step * 3);
+                             }
                              dialog.GrowBy(5, 1);
                              dialog.GrowBy(91, 57);
                          },

@@ -88,7 +88,9 @@ public:
     LRESULT OnBeginCellEdit(WPARAM wParam, LPARAM lParam) {
         EXPECT_EQ(wParam, static_cast<WPARAM>(IDC_KT_LIST));
         heard.push_back(FromRecord("cell edit", lParam));
-        if (whileHearingBegin) whileHearingBegin();
+        if (whileHearingBegin) {
+            whileHearingBegin();
+        }
         return reinterpret_cast<const NMLVDISPINFOW*>(lParam)->item.iSubItem == 1 ? -1 : 0;
     }
     void OnBeginLabelEdit(NMHDR* header, LRESULT* result) {
@@ -350,7 +352,9 @@ private:
         if (code == HCBT_CREATEWND) {
             wchar_t windowClass[16] = L"";
             ::GetClassNameW(reinterpret_cast<HWND>(wParam), windowClass, 16);
-            if (::lstrcmpiW(windowClass, L"EDIT") == 0) return 1;
+            if (::lstrcmpiW(windowClass, L"EDIT") == 0) {
+                return 1;
+            }
         }
         return ::CallNextHookEx(nullptr, code, wParam, lParam);
     }
@@ -384,7 +388,9 @@ TEST(EditList, AnEditThatBeganEndsWithoutATextWhenTheEditorFailsAndTheFailureGoe
                               if (c.way == Way::Opening) {
                                   korvex::ui::seams::failCellEditor(c.failure);
                                   std::optional<EditWindowsRefused> refused;
-                                  if (c.failure == CellEditorFailure::none) refused.emplace();
+                                  if (c.failure == CellEditorFailure::none) {
+                                      refused.emplace();
+                                  }
                                   if (c.failure == CellEditorFailure::none) {
                                       EXPECT_FALSE(dialog.m_list.EditCell(1, 0));
                                   } else {

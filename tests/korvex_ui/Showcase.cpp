@@ -24,7 +24,9 @@ namespace {
 CDialog* g_shown = nullptr;
 
 void CALLBACK CloseShowcase(HWND, UINT, UINT_PTR, DWORD) {
-    if (g_shown) g_shown->EndDialog(IDCANCEL);
+    if (g_shown) {
+        g_shown->EndDialog(IDCANCEL);
+    }
 }
 
 struct Arguments {

@@ -90,8 +90,9 @@ class MovesInPlace {
 public:
     MovesInPlace()
         : m_watch([this](const CWPSTRUCT& sent) {
-              if (sent.message != WM_WINDOWPOSCHANGING || !(::GetWindowLongPtrW(sent.hwnd, GWL_STYLE) & WS_CHILD))
+              if (sent.message != WM_WINDOWPOSCHANGING || !(::GetWindowLongPtrW(sent.hwnd, GWL_STYLE) & WS_CHILD)) {
                   return;
+              }
               // Told before the move: the window is still where it was.
               const auto* to = reinterpret_cast<const WINDOWPOS*>(sent.lParam);
               const RECT now = ClientPlace(sent.hwnd, ::GetParent(sent.hwnd));
@@ -208,7 +209,9 @@ TEST_F(Tabs, TabGoesFromTheStripIntoTheShownPageAndOnToTheButtonsShiftTabBack) {
     for (size_t i = round.size(); i-- > 0;) {
         steps.push_back([&, i] {
             EXPECT_EQ(::GetFocus(), round[i]()) << "Shift+Tab, step " << i;
-            if (i > 0) PostKey(::GetFocus(), VK_TAB);
+            if (i > 0) {
+                PostKey(::GetFocus(), VK_TAB);
+            }
         });
     }
     steps.push_back([&] {
@@ -313,8 +316,9 @@ TEST_F(Tabs, TheTabControlRepaintingAloneLeavesTheShownPageDrawn) {
         dialog.m_form.GetClientRect(&r);
         const HDC dc = ::GetDC(dialog.m_form.m_hWnd);
         for (int y = r.top; y < r.bottom; y += 3) {
-            for (int x = r.left; x < r.right; x += 3)
+            for (int x = r.left; x < r.right; x += 3) {
                 pixels.push_back(::GetPixel(dc, x, y));
+            }
         }
         ::ReleaseDC(dialog.m_form.m_hWnd, dc);
         return pixels;

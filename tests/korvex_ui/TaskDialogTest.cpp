@@ -65,12 +65,16 @@ const wchar_t kTitle[] = L"Task Dialog Title";
 
 BOOL CALLBACK CollectText(HWND child, LPARAM) {
     const std::wstring text = AfxGetWindowText(child);
-    if (!text.empty()) g_seen->texts.push_back(text);
+    if (!text.empty()) {
+        g_seen->texts.push_back(text);
+    }
     return TRUE;
 }
 
 BOOL CALLBACK FindTaskDialog(HWND window, LPARAM) {
-    if (!::IsWindowVisible(window) || AfxGetWindowText(window) != kTitle) return TRUE;
+    if (!::IsWindowVisible(window) || AfxGetWindowText(window) != kTitle) {
+        return TRUE;
+    }
     g_seen->found = true;
     g_seen->owner = ::GetWindow(window, GW_OWNER);
     g_seen->ownerEnabled = g_seen->owner && ::IsWindowEnabled(g_seen->owner);
@@ -82,7 +86,9 @@ BOOL CALLBACK FindTaskDialog(HWND window, LPARAM) {
 
 void CALLBACK LookForTaskDialog(HWND, UINT, UINT_PTR timer, DWORD) {
     ::EnumThreadWindows(::GetCurrentThreadId(), &FindTaskDialog, 0);
-    if (g_seen->found) ::KillTimer(nullptr, timer);
+    if (g_seen->found) {
+        ::KillTimer(nullptr, timer);
+    }
 }
 
 TEST(StandardTaskDialog, IsARealTaskDialogModalToItsOwner) {

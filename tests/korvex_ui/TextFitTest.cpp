@@ -29,8 +29,9 @@ TEST_F(TextFit, TheTabbedDialogAndEachOfItsPagesShowEveryTextWhole) {
         EXPECT_THAT(CutTexts(dialog.m_hWnd), IsEmpty()) << "the dialog";
         const std::pair<const char*, const CWnd*> pages[] = {
             {"form", &dialog.m_form}, {"list", &dialog.m_list}, {"plain", &dialog.m_plain}};
-        for (const auto& [name, page] : pages)
+        for (const auto& [name, page] : pages) {
             EXPECT_THAT(CutTexts(page->m_hWnd), IsEmpty()) << name;
+        }
         const HWND list = dialog.m_list.m_rows.m_hWnd;
         RECT client{};
         ::GetClientRect(list, &client);

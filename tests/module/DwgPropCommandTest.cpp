@@ -31,7 +31,9 @@ public:
 
     Answer ask(const std::wstring& prompt, bool, std::wstring& text) override {
         prompts.push_back(prompt);
-        if (m_answers.empty()) return Answer::kCancelled;
+        if (m_answers.empty()) {
+            return Answer::kCancelled;
+        }
         text = m_answers.front();
         m_answers.pop_front();
         return Answer::kGiven;
@@ -85,8 +87,9 @@ protected:
 
     std::vector<std::wstring> customNames() {
         std::vector<std::wstring> names;
-        for (const korvex::CustomEntry& entry : drawing().data().summary.custom)
+        for (const korvex::CustomEntry& entry : drawing().data().summary.custom) {
             names.push_back(entry.name + L"=" + entry.value);
+        }
         return names;
     }
 

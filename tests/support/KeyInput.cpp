@@ -4,8 +4,9 @@ namespace kxtest {
 
 void HoldKeys(std::initializer_list<int> keys) {
     BYTE state[256] = {};
-    for (int key : keys)
+    for (int key : keys) {
         state[key & 0xFF] = 0x80;
+    }
     ::SetKeyboardState(state);
 }
 
@@ -16,8 +17,9 @@ void PostKey(HWND window, WPARAM key) {
 }
 
 void PostText(HWND window, const std::wstring& text) {
-    for (wchar_t c : text)
+    for (wchar_t c : text) {
         ::PostMessageW(window, WM_CHAR, c, 1);
+    }
 }
 
 void PostAltChar(HWND window, wchar_t c) {

@@ -39,7 +39,9 @@ void Fail(const StepRun& run, const std::string& what) {
 
 void EndRunningDialog(const StepRun& run) {
     CDialog* dialog = RunningDialog(run.dialog);
-    if (dialog && dialog->IsModalRunning()) dialog->EndDialog(IDABORT);
+    if (dialog && dialog->IsModalRunning()) {
+        dialog->EndDialog(IDABORT);
+    }
 }
 
 // What an exception says of itself, for the failure it makes.
@@ -54,7 +56,9 @@ std::string Described(const std::exception_ptr& thrown) {
 }
 
 void RunNext(StepRun& run) {
-    if (run.next >= run.steps.size() || !RunningDialog(run.dialog)) return;
+    if (run.next >= run.steps.size() || !RunningDialog(run.dialog)) {
+        return;
+    }
     // A step belongs to its own dialog: while a dialog opened from it runs, the step waits.
     const CDialog* innermost = CDialog::GetInnermostModal();
     if (!innermost || innermost->m_hWnd != run.dialog) {
@@ -83,7 +87,9 @@ void OnWatchdog(const StepRun& run) {
 
 LRESULT CALLBACK StepWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* run = reinterpret_cast<StepRun*>(::GetWindowLongPtrW(hWnd, GWLP_USERDATA));
-    if (message == WM_TIMER) ::KillTimer(hWnd, wParam);
+    if (message == WM_TIMER) {
+        ::KillTimer(hWnd, wParam);
+    }
     if (run && (message == kNextStep || (message == WM_TIMER && wParam == kRetryTimer))) {
         RunNext(*run);
         return 0;
@@ -103,7 +109,9 @@ HWND CreateStepWindow(StepRun& run) {
         wc.lpszClassName = kStepWindowClass;
         return ::RegisterClassW(&wc);
     }();
-    if (registered == 0) Fail(run, "the step window's class is missing");
+    if (registered == 0) {
+        Fail(run, "the step window's class is missing");
+    }
     const HWND window = ::CreateWindowExW(0, kStepWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                           ::GetModuleHandleW(nullptr), nullptr);
     ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&run));

@@ -24,7 +24,9 @@ END_MESSAGE_MAP()
 
 void ListPage::OnEndLabelEdit(NMHDR* pHeader, LRESULT* pResult) {
     const auto* info = reinterpret_cast<const NMLVDISPINFOW*>(pHeader);
-    if (info->item.pszText) m_rows.SetItemText(info->item.iItem, info->item.iSubItem, info->item.pszText);
+    if (info->item.pszText) {
+        m_rows.SetItemText(info->item.iItem, info->item.iSubItem, info->item.pszText);
+    }
     *pResult = 0;
 }
 
@@ -44,7 +46,9 @@ void PlainPage::OnRefresh() {
 void PlainPage::DoDataExchange(CDataExchange* pDX) {
     CKxUiTabChildDialog::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_KT_PAGE_STATIC, m_type.GetString());
-    if (failOnSave && pDX->m_bSaveAndValidate) pDX->Fail();
+    if (failOnSave && pDX->m_bSaveAndValidate) {
+        pDX->Fail();
+    }
 }
 
 BEGIN_MESSAGE_MAP(TabbedSample, CKxUiTabMainDialog)
@@ -57,7 +61,9 @@ TabbedSample::TabbedSample()
 void TabbedSample::DoDataExchange(CDataExchange* pDX) {
     CKxUiTabMainDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_KT_TAB, m_tab);
-    if (!m_tab.ExchangeData(pDX->m_bSaveAndValidate)) pDX->Fail();
+    if (!m_tab.ExchangeData(pDX->m_bSaveAndValidate)) {
+        pDX->Fail();
+    }
 }
 
 BOOL TabbedSample::OnInitDialog() {

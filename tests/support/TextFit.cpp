@@ -39,7 +39,9 @@ SIZE Needed(HWND control, const std::wstring& text, LONG width) {
     const auto style = static_cast<DWORD>(::GetWindowLongPtrW(control, GWL_STYLE));
     if (IsClass(control, L"Static")) {
         const DWORD kind = style & SS_TYPEMASK;
-        if (kind != SS_LEFT && kind != SS_CENTER && kind != SS_RIGHT && kind != SS_LEFTNOWORDWRAP) return {};
+        if (kind != SS_LEFT && kind != SS_CENTER && kind != SS_RIGHT && kind != SS_LEFTNOWORDWRAP) {
+            return {};
+        }
         const UINT flags = DT_EXPANDTABS | (kind == SS_LEFTNOWORDWRAP ? DT_SINGLELINE : DT_WORDBREAK) |
                            ((style & SS_NOPREFIX) ? DT_NOPREFIX : 0);
         return Measure(control, text, flags, width);
@@ -74,11 +76,15 @@ std::vector<std::wstring> CutTexts(HWND window) {
     for (HWND control = ::GetWindow(window, GW_CHILD); control; control = ::GetWindow(control, GW_HWNDNEXT)) {
         const std::wstring text = AfxGetWindowText(control);
         // An edit needs a line's height whatever it holds now.
-        if (text.empty() && !IsClass(control, L"Edit")) continue;
+        if (text.empty() && !IsClass(control, L"Edit")) {
+            continue;
+        }
         RECT client{};
         ::GetClientRect(control, &client);
         const SIZE needed = Needed(control, text, client.right);
-        if (needed.cx <= client.right && needed.cy <= client.bottom) continue;
+        if (needed.cx <= client.right && needed.cy <= client.bottom) {
+            continue;
+        }
         cut.push_back(L"control " + std::to_wstring(::GetDlgCtrlID(control)) + L" \"" + text + L"\" needs " +
                       std::to_wstring(needed.cx) + L"x" + std::to_wstring(needed.cy) + L", has " +
                       std::to_wstring(client.right) + L"x" + std::to_wstring(client.bottom));

@@ -9,7 +9,9 @@
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
-    if (!kxtest::DisplayIsAtExpectedDpi()) return 1;
+    if (!kxtest::DisplayIsAtExpectedDpi()) {
+        return 1;
+    }
     CWinApp app(L"Window Test");
     AfxEnsureCommonControls();
     return RUN_ALL_TESTS();

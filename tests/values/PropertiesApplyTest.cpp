@@ -58,8 +58,9 @@ public:
     explicit TableRows(std::vector<Row> rows) : m_rows(std::move(rows)) {}
     ~TableRows() override {
         std::vector<int> inOrder(m_rows.size());
-        for (std::size_t i = 0; i < inOrder.size(); ++i)
+        for (std::size_t i = 0; i < inOrder.size(); ++i) {
             inOrder[i] = static_cast<int>(i);
+        }
         EXPECT_EQ(m_namesRead, inOrder);
         EXPECT_EQ(m_valuesRead, inOrder);
     }
@@ -79,8 +80,9 @@ public:
 
     std::vector<int> entries() const {
         std::vector<int> entries;
-        for (const Row& r : m_rows)
+        for (const Row& r : m_rows) {
             entries.push_back(r.entry);
+        }
         return entries;
     }
 
@@ -143,8 +145,9 @@ TEST_P(CustomMerge, WritesEachRowIntoItsOwnEntry) {
     EXPECT_THAT(EntriesOf(drawing), ElementsAreArray(c.result)) << c.what;
 
     TableRows again(c.rows);
-    for (int row = 0; row < rows.count(); ++row)
+    for (int row = 0; row < rows.count(); ++row) {
         again.setEntryOf(row, rows.entries()[static_cast<std::size_t>(row)]);
+    }
     vorlik::ApplyProperties(*info, {}, again);
     ASSERT_EQ(Kx::eOk, kxdbPutSummaryInfo(info.get(), &drawing));
     EXPECT_THAT(EntriesOf(drawing), ElementsAreArray(c.result)) << c.what << ", applied twice";
