@@ -3,12 +3,13 @@
 
 namespace vorlik {
 
-// The Custom list as apply reads it. Every row knows the custom entry of the drawing it was
-// filled from, by the entry's index, so that what the host keeps with an entry (members of
-// the file it does not know) stays with that entry whatever happens to the rows around it.
+// Custom properties as apply reads them: the dialog's Custom list, or a set changed on the
+// command line. Every row knows the custom entry of the drawing it was filled from, by the
+// entry's index, so that what the host keeps with an entry (members of the file it does not
+// know) stays with that entry whatever happens to the rows around it.
 class CustomRows {
 public:
-    // The entry of a row added in the dialog.
+    // The entry of a row added since.
     static constexpr int kNoEntry = -1;
 
     virtual ~CustomRows() = default;
