@@ -21,14 +21,5 @@ void countCommand() {
 }  // namespace
 
 extern "C" __declspec(dllexport) KxRx::AppRetCode kxrxEntryPoint(KxRx::AppMsgCode message, void*) noexcept {
-    KxEdCommandStack* commands = kxtest::testModuleCommandStack();
-    if (commands == nullptr) {
-        return KxRx::kRetOK;
-    }
-    if (message == KxRx::kInitAppMsg) {
-        commands->addCommand(L"KXTESTCOUNTER", L"KXTESTCOUNT", L"PROBEZAEHLEN", 0, countCommand);
-    } else if (message == KxRx::kUnloadAppMsg) {
-        commands->removeGroup(L"KXTESTCOUNTER");
-    }
-    return KxRx::kRetOK;
+    return kxtest::AnswerWithOneCommand(message, L"KXTESTCOUNTER", L"KXTESTCOUNT", L"PROBEZAEHLEN", countCommand);
 }

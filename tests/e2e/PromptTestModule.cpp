@@ -46,14 +46,5 @@ void askCommand() {
 }  // namespace
 
 extern "C" __declspec(dllexport) KxRx::AppRetCode kxrxEntryPoint(KxRx::AppMsgCode message, void*) noexcept {
-    KxEdCommandStack* commands = kxtest::testModuleCommandStack();
-    if (commands == nullptr) {
-        return KxRx::kRetOK;
-    }
-    if (message == KxRx::kInitAppMsg) {
-        commands->addCommand(L"KXTESTPROMPTS", L"KXTESTASK", L"PROBEFRAGEN", 0, askCommand);
-    } else if (message == KxRx::kUnloadAppMsg) {
-        commands->removeGroup(L"KXTESTPROMPTS");
-    }
-    return KxRx::kRetOK;
+    return kxtest::AnswerWithOneCommand(message, L"KXTESTPROMPTS", L"KXTESTASK", L"PROBEFRAGEN", askCommand);
 }
