@@ -65,4 +65,13 @@ bool EqualIgnoringCase(std::wstring_view a, std::wstring_view b) {
     return a.empty() && b.empty();
 }
 
+std::u32string FoldedCase(std::wstring_view text) {
+    std::u32string folded;
+    folded.reserve(text.size());
+    while (!text.empty()) {
+        folded.push_back(FoldCase(TakeCodePoint(text)));
+    }
+    return folded;
+}
+
 }  // namespace vorlik

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 // Letter case folded by Unicode's simple case folding, from the character database the build
@@ -14,5 +15,9 @@ char32_t FoldCase(char32_t codePoint);
 // True when the two texts are equal code point by code point once both are folded. Surrogate
 // pairs are decoded first; an unpaired surrogate stands for itself.
 bool EqualIgnoringCase(std::wstring_view a, std::wstring_view b);
+
+// The text's code points, each folded: two texts have the same folded form exactly when
+// EqualIgnoringCase holds for them, so the form can key an index of names.
+std::u32string FoldedCase(std::wstring_view text);
 
 }  // namespace vorlik

@@ -25,6 +25,7 @@ TEST_P(CaseFolding, ComparesFoldedCodePoints) {
     const FoldingCase& c = GetParam();
     EXPECT_EQ(c.equal, vorlik::EqualIgnoringCase(c.a, c.b)) << c.what;
     EXPECT_EQ(c.equal, vorlik::EqualIgnoringCase(c.b, c.a)) << c.what << ", reversed";
+    EXPECT_EQ(c.equal, vorlik::FoldedCase(c.a) == vorlik::FoldedCase(c.b)) << c.what << ", folded forms";
 }
 
 INSTANTIATE_TEST_SUITE_P(
