@@ -18,7 +18,7 @@ namespace {
 
 using kxtest::ClipboardText;
 using kxtest::HoldKeys;
-using kxtest::PostKey;
+using kxtest::PostKeyHolding;
 using kxtest::PutOnClipboard;
 using kxtest::RunSteps;
 using testing::ElementsAre;
@@ -31,12 +31,6 @@ const Rows kRows = {{L"Client", L"Harbour Works"},
                     {L"Notes", L"two\r\nlines, \"quoted\""},
                     {L"Tab\tin name", L""},
                     {L"\u5099\u8003", L"\u5929\u4e95\u9ad8 2.7 m"}};
-
-// A key pressed in the list with a modifier held (VK_CONTROL or VK_SHIFT).
-void Press(HWND list, int modifier, WPARAM key) {
-    HoldKeys({modifier});
-    PostKey(list, key);
-}
 
 struct CopyCase {
     const char* what;
@@ -66,7 +60,7 @@ TEST_F(DialogTest, CopyPutsTheSelectedRowsOnTheClipboardAsTabSeparatedLines) {
                             for (std::size_t i = 0; i < c.clicked.size(); ++i) {
                                 host.ClickRow(c.clicked[i], i > 0);
                             }
-                            Press(host.List(), c.modifier, c.key);
+                            PostKeyHolding(host.List(), {c.modifier}, c.key);
                         },
                         [&] {
                             HoldKeys({});
@@ -84,16 +78,16 @@ TEST_F(DialogTest, CtrlASelectsEveryRowForCopyAndCopyWithNoRowSelectedLeavesTheC
     host.firstPage = kCustomPage;
     RunSteps(host, {[&] {
                         host.m_custom.m_propertyList.SetFocus();
-                        Press(host.List(), VK_CONTROL, 'C');
+                        PostKeyHolding(host.List(), {VK_CONTROL}, 'C');
                     },
                     [&] {
                         EXPECT_EQ(ClipboardText(), L"before");
-                        Press(host.List(), VK_CONTROL, 'A');
+                        PostKeyHolding(host.List(), {VK_CONTROL}, 'A');
                     },
                     [&] {
                         EXPECT_THAT(host.SelectedRows(), ElementsAre(0, 1, 2, 3, 4));
                         EXPECT_TRUE(::IsWindowEnabled(host.DeleteButton()));
-                        Press(host.List(), VK_CONTROL, 'C');
+                        PostKeyHolding(host.List(), {VK_CONTROL}, 'C');
                     },
                     [&] {
                         HoldKeys({});
@@ -154,7 +148,8 @@ TEST_F(DialogTest, PasteUpdatesTheRowsOfTheNamesItGivesAppendsTheOthersAndReport
             host.firstPage = kCustomPage;
             RunSteps(host, {[&] {
                                 host.m_custom.m_propertyList.SetFocus();
-                                Press(host.List(), shiftInsert ? VK_SHIFT : VK_CONTROL, shiftInsert ? VK_INSERT : 'V');
+                                PostKeyHolding(host.List(), {shiftInsert ? VK_SHIFT : VK_CONTROL},
+                                               shiftInsert ? VK_INSERT : 'V');
                             },
                             [&] {
                                 HoldKeys({});
@@ -183,7 +178,7 @@ TEST_F(DialogTest, PasteWithoutTextOnTheClipboardChangesNothing) {
         host.firstPage = kCustomPage;
         RunSteps(host, {[&] {
                             host.m_custom.m_propertyList.SetFocus();
-                            Press(host.List(), VK_CONTROL, 'V');
+                            PostKeyHolding(host.List(), {VK_CONTROL}, 'V');
                         },
                         [&] {
                             HoldKeys({});

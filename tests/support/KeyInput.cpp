@@ -15,6 +15,11 @@ void PostKey(HWND window, WPARAM key) {
     ::PostMessageW(window, WM_KEYUP, key, static_cast<LPARAM>(1 | (scan << 16) | (3u << 30)));
 }
 
+void PostKeyHolding(HWND window, std::initializer_list<int> held, WPARAM key) {
+    HoldKeys(held);
+    PostKey(window, key);
+}
+
 void PostText(HWND window, const std::wstring& text) {
     for (wchar_t c : text)
         ::PostMessageW(window, WM_CHAR, c, 1);
