@@ -253,8 +253,10 @@ LRESULT CustomTab::OnContextMenu(WPARAM wParam, LPARAM lParam) {
         Default();
         return 0;
     }
-    // Both coordinates -1: asked for from the keyboard, not at the pointer.
-    const POINT point = lParam == MAKELPARAM(-1, -1) ? MenuPointForKeyboard() : AFX_POINT_OF(lParam);
+    // Both coordinates -1: asked for from the keyboard, not at the pointer. Only the low 32
+    // bits are the point: a system may send -1 in all 64.
+    const POINT at = AFX_POINT_OF(lParam);
+    const POINT point = at.x == -1 && at.y == -1 ? MenuPointForKeyboard() : at;
     Run(TrackCustomListMenu(m_hWnd, point, MenuState()));
     return 0;
 }
