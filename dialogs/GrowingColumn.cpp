@@ -34,11 +34,14 @@ void GrowingColumn::Follow(CListCtrl& list) {
         m_fromListWidth = m_listWidth;
     }
     const int grown = GrownColumnWidth(m_width, m_fromListWidth, listWidth, m_narrowest);
+    // A new width can take a scroll bar away or bring one, which resizes the list again and
+    // comes back here: by then this resize is the last one.
+    m_listWidth = listWidth;
+    m_shownWidth = grown;
     if (grown != width) {
         list.SetColumnWidth(m_column, grown);
     }
     m_shownWidth = list.GetColumnWidth(m_column);
-    m_listWidth = listWidth;
 }
 
 }  // namespace vorlik
