@@ -57,10 +57,17 @@ void CCustomPropertyListCtrl::TakePaste(const PastePlan& plan) {
     for (const PastedValue& pasted : plan.newValues) {
         SetCellText(pasted.row, 1, pasted.value);
     }
-    RowBatch rows(*this);
-    for (const auto& [name, value] : plan.appended) {
-        rows.Add({name.c_str(), value.c_str()}, DataOf(kNoEntry));
+    if (plan.appended.empty()) {
+        return;
     }
+    {
+        RowBatch rows(*this);
+        for (const auto& [name, value] : plan.appended) {
+            rows.Add({name.c_str(), value.c_str()}, DataOf(kNoEntry));
+        }
+    }
+    // The last new row comes into view while the list is not drawn: drawn once, where it ends.
+    EnsureVisible(GetRowCount() - 1, FALSE);
 }
 
 void CCustomPropertyListCtrl::SelectAllRows() {

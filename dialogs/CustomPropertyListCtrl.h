@@ -29,7 +29,7 @@ public:
     // The selected rows, in row order, as lines of tab-separated text; empty for none.
     std::wstring SelectedRowsText() const;
     // What a paste worked out, in one pass with the list's drawing held: the rows there keep
-    // their names and entries, the rows appended stand for no entry.
+    // their names and entries, the rows appended stand for no entry, the last of them in view.
     void TakePaste(const PastePlan& plan);
     void SelectAllRows();
     // From now on the value column takes all that the list grows or shrinks by, never below

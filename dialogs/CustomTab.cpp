@@ -240,11 +240,11 @@ void CustomTab::PasteRows() {
     if (lines.empty()) {
         return;
     }
-    const PastePlan plan = PlanPaste(PropertyNames(m_propertyList), lines);
+    // The names are read where the list keeps them, which the plan leaves as they are.
+    const PastePlan plan = PlanPaste(
+        m_propertyList.GetRowCount(), [&](int row) { return std::wstring_view(m_propertyList.GetCellText(row, 0)); },
+        lines);
     m_propertyList.TakePaste(plan);
-    if (!plan.appended.empty()) {
-        m_propertyList.EnsureVisible(m_propertyList.GetRowCount() - 1, FALSE);
-    }
     ReportRefusedLines(static_cast<int>(lines.size()), plan.taken, plan.refused);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include <string>
+#include <cstddef>
 #include <string_view>
 
 // Letter case folded by Unicode's simple case folding, from the character database the build
@@ -16,8 +16,8 @@ char32_t FoldCase(char32_t codePoint);
 // pairs are decoded first; an unpaired surrogate stands for itself.
 bool EqualIgnoringCase(std::wstring_view a, std::wstring_view b);
 
-// The text's code points, each folded: two texts have the same folded form exactly when
-// EqualIgnoringCase holds for them, so the form can key an index of names.
-std::u32string FoldedCase(std::wstring_view text);
+// A hash of the text's folded form, made as it is read: texts for which EqualIgnoringCase
+// holds hash alike, so that an index of names can be keyed by the names themselves.
+std::size_t FoldedCaseHash(std::wstring_view text);
 
 }  // namespace vorlik

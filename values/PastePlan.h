@@ -1,7 +1,9 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "values/CustomPropertyName.h"
@@ -34,12 +36,14 @@ struct PastePlan {
     int taken = 0;                                      // the lines not refused
 };
 
-// The lines taken one after another into the list whose names are given, row 0 first. A
+// The lines taken one after another into a list of `rows` rows, whose names `nameOf` gives,
+// each as long as the plan is made. A
 // line's name passes the form test of the full check (trimmed, judged by the host); a name
 // already in the list in any letter case gives the lowest such row the line's value and leaves
 // its name as it is, a new one appends a row; a name that comes again on a later line is the
 // row the first one gave, so the later value wins. Lines whose names are refused are left out.
 // Linear in the names and the lines: names are found through an index of their folded forms.
-PastePlan PlanPaste(std::span<const std::wstring> names, std::span<const PropertyLine> lines);
+PastePlan PlanPaste(int rows, const std::function<std::wstring_view(int row)>& nameOf,
+                    std::span<const PropertyLine> lines);
 
 }  // namespace vorlik

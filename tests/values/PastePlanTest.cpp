@@ -46,7 +46,8 @@ class PastePlanning : public kxtest::HostTest, public testing::WithParamInterfac
 
 TEST_P(PastePlanning, TakesTheLinesOneAfterAnother) {
     const PlanCase& c = GetParam();
-    const PastePlan plan = PlanPaste(c.names, c.lines);
+    const PastePlan plan = PlanPaste(
+        static_cast<int>(c.names.size()), [&](int row) { return std::wstring_view(c.names[row]); }, c.lines);
     EXPECT_THAT(plan.newValues, testing::ElementsAreArray(c.newValues));
     EXPECT_EQ(plan.appended, c.appended);
     EXPECT_THAT(plan.refused, testing::ElementsAreArray(c.refused));
