@@ -9,8 +9,10 @@
 #include <commctrl.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "benchmarks/support/CustomDrawing.h"
@@ -25,6 +27,11 @@
 namespace {
 
 constexpr double kGoal = 1.2;
+
+struct WindowDeleter {
+    void operator()(HWND window) const noexcept { ::DestroyWindow(window); }
+};
+using OwnedWindow = std::unique_ptr<std::remove_pointer_t<HWND>, WindowDeleter>;
 constexpr int kRows = 10'000;
 
 // The pasted rows: names the drawing does not have, so that every one is appended.
@@ -105,9 +112,12 @@ int main(int argc, char** argv) {
         const std::string baseline = "insert 10,000 rows into 10,000 (baseline)";
         const std::string paste = "paste 10,000 lines into 10,000 rows";
         bench.add(baseline, [&] { return adding(session, [&](HWND list) { inserting(list, rows); }); });
+        // What another program put on the clipboard before, owned by a window of its own.
+        const OwnedWindow owner(::CreateWindowExW(0, L"Static", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                                  ::GetModuleHandleW(nullptr), nullptr));
         bench.add(paste, [&] {
-            // Not timed: what another program put on the clipboard before.
-            if (!AfxSetClipboardText(nullptr, lines)) {
+            // Not timed.
+            if (!AfxSetClipboardText(owner.get(), lines)) {
                 throw std::runtime_error("the clipboard could not be had");
             }
             return adding(session, &pasting);

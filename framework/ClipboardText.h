@@ -9,8 +9,9 @@
 
 #include "framework/AfxApi.h"
 
-// Puts the text on the clipboard in place of what it held, owned by `owner`. False when the
-// clipboard could not be opened (another program holds it) or there was no room for the text.
+// Puts the text on the clipboard in place of what it held, owned by `owner`, a window: the
+// system takes no text without one. False when the clipboard could not be opened (another
+// program holds it) or there was no room for the text.
 AFX_API bool AfxSetClipboardText(HWND owner, std::wstring_view text);
 // The clipboard's text, up to its first null character; none when it holds no text or could
 // not be opened.
