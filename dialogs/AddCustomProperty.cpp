@@ -67,8 +67,10 @@ bool CAddCustomProperty::Accept(const CustomNameVerdict& verdict) {
     if (verdict.check == CustomNameCheck::kNameOk) {
         return true;
     }
-    // Before the report opens: when it closes, the focus comes back to the field to mend.
+    // Before the report opens: when it closes, the focus comes back to the field to mend,
+    // its text selected, so that what the user types next replaces it.
     m_nameEdit.SetFocus();
+    m_nameEdit.SetSel(0, -1);
     ReportNameProblem(verdict.check, verdict.name);
     return false;
 }

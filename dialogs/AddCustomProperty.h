@@ -27,7 +27,8 @@ public:
 
 public:
     // True when the text now in the name field passes the full check against every row of
-    // the list; otherwise the focus goes back to the name field and the problem is reported.
+    // the list; otherwise the focus goes back to the name field, its text selected, and the
+    // problem is reported.
     bool ValidateName();
 
     CEdit m_nameEdit;
@@ -44,8 +45,8 @@ protected:
 private:
     // The full check of the name field's text against the list.
     CustomNameVerdict CheckName() const;
-    // True for an accepted name; otherwise the focus goes back to the name field, then the
-    // problem is reported.
+    // True for an accepted name; otherwise the focus goes back to the name field, its text
+    // selected, then the problem is reported.
     bool Accept(const CustomNameVerdict& verdict);
 };
 

@@ -1,7 +1,12 @@
 #include "dialogs/CustomTab.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "dialogs/AddCustomProperty.h"
 #include "dialogs/PropertyNames.h"
+#include "framework/ClipboardText.h"
 #include "framework/DataExchange.h"
 #include "framework/RedrawGuard.h"
 #include "framework/StringResource.h"
@@ -9,12 +14,19 @@
 #include "values/ColumnWidth.h"
 #include "values/CustomPropertyName.h"
 #include "values/NameProblemReport.h"
+#include "values/PastePlan.h"
+#include "values/PasteReport.h"
+#include "values/PropertyLines.h"
 
 namespace vorlik {
 namespace {
 
 constexpr wchar_t kNameWidth[] = L"CustomPropNameWidth";
 constexpr wchar_t kValueWidth[] = L"CustomPropValueWidth";
+
+bool Held(int key) {
+    return (::GetKeyState(key) & 0x8000) != 0;
+}
 
 }  // namespace
 
@@ -29,6 +41,7 @@ BEGIN_MESSAGE_MAP(CustomTab, CKxUiTabChildDialog)
     ON_NOTIFY(NM_CLICK, IDC_CUSTOM_LIST, OnListNotify)
     ON_NOTIFY(LVN_KEYDOWN, IDC_CUSTOM_LIST, OnListKeyDown)
     ON_NOTIFY(NM_RCLICK, IDC_CUSTOM_LIST, OnListNotify)
+    ON_MESSAGE(WM_CONTEXTMENU, OnContextMenu)
 END_MESSAGE_MAP()
 
 CustomTab::CustomTab() : CKxUiTabChildDialog(nullptr, nullptr) {}
@@ -75,6 +88,14 @@ void CustomTab::RememberColumnWidths() {
     if (m_propertyList.GetSafeHwnd() && m_propertyList.GetColumnCount() == 2) {
         SetDialogData(kNameWidth, static_cast<DWORD>(m_propertyList.GetColumnWidth(0)));
         SetDialogData(kValueWidth, static_cast<DWORD>(m_propertyList.GetColumnWidth(1)));
+    }
+}
+
+void CustomTab::GiveGrowthToValueColumn() {
+    if (m_propertyList.GetSafeHwnd() && m_propertyList.GetColumnCount() == 2) {
+        const UINT dpi = ::GetDpiForWindow(m_propertyList.m_hWnd);
+        m_propertyList.GiveGrowthToValueColumn(
+            NarrowestColumnWidth(m_propertyList.GetStringWidth(AfxLoadString(IDS_COLUMN_VALUE)), dpi));
     }
 }
 
@@ -201,7 +222,105 @@ void CustomTab::OnListKeyDown(NMHDR* pHeader, LRESULT* pResult) {
     const CWnd* button = GetDlgItem(IDC_CUSTOM_DELETE);
     if (key->wVKey == VK_DELETE && button && button->IsWindowEnabled()) {
         OnDelete();
+        return;
     }
+    Run(ShortcutCommand(key->wVKey, Held(VK_CONTROL), Held(VK_SHIFT), Held(VK_MENU)));
+}
+
+void CustomTab::CopyRows() {
+    const std::wstring text = m_propertyList.SelectedRowsText();
+    if (!text.empty()) {
+        AfxSetClipboardText(m_propertyList.m_hWnd, text);
+    }
+}
+
+void CustomTab::PasteRows() {
+    const std::optional<std::wstring> text = AfxGetClipboardText(m_propertyList.m_hWnd);
+    const std::vector<PropertyLine> lines = text ? ReadPropertyLines(*text) : std::vector<PropertyLine>{};
+    if (lines.empty()) {
+        return;
+    }
+    // The names are read where the list keeps them, which the plan leaves as they are.
+    const PastePlan plan = PlanPaste(
+        m_propertyList.GetRowCount(), [&](int row) { return std::wstring_view(m_propertyList.GetCellText(row, 0)); },
+        lines);
+    m_propertyList.TakePaste(plan);
+    ReportRefusedLines(static_cast<int>(lines.size()), plan.taken, plan.refused);
+}
+
+LRESULT CustomTab::OnContextMenu(WPARAM wParam, LPARAM lParam) {
+    if (reinterpret_cast<HWND>(wParam) != m_propertyList.GetSafeHwnd()) {
+        Default();
+        return 0;
+    }
+    // Both coordinates -1: asked for from the keyboard, not at the pointer. Only the low 32
+    // bits are the point: a system may send -1 in all 64.
+    const POINT at = AFX_POINT_OF(lParam);
+    const POINT point = at.x == -1 && at.y == -1 ? MenuPointForKeyboard() : at;
+    Run(TrackCustomListMenu(m_hWnd, point, MenuState()));
+    return 0;
+}
+
+void CustomTab::Run(CustomListCommand command) {
+    switch (command) {
+        case CustomListCommand::kNone:
+            return;
+        case CustomListCommand::kAdd:
+            OnAdd();
+            return;
+        case CustomListCommand::kRename:
+        case CustomListCommand::kEditValue:
+            // The edit's own messages bring the page up to date.
+            m_propertyList.EditCell(CommandRow(), command == CustomListCommand::kRename ? 0 : 1);
+            return;
+        case CustomListCommand::kDelete:
+            OnDelete();
+            return;
+        case CustomListCommand::kCopy:
+            CopyRows();
+            break;
+        case CustomListCommand::kPaste:
+            PasteRows();
+            break;
+        case CustomListCommand::kSelectAll:
+            m_propertyList.SelectAllRows();
+            break;
+    }
+    UpdateDeleteButton();
+}
+
+CustomListMenuState CustomTab::MenuState() const {
+    const int rows = m_propertyList.GetRowCount();
+    const int selected = static_cast<int>(m_propertyList.GetSelectedCount());
+    const bool oneRow = CommandRow() >= 0;
+    return {.rename = oneRow,
+            .editValue = oneRow,
+            .remove = selected > 0,
+            .copy = selected > 0,
+            .paste = AfxClipboardHasText(),
+            .selectAll = selected < rows};
+}
+
+POINT CustomTab::MenuPointForKeyboard() const {
+    POINT point{0, 0};
+    RECT row{};
+    const int focused = m_propertyList.GetNextItem(-1, LVNI_FOCUSED);
+    RECT client{};
+    m_propertyList.GetClientRect(&client);
+    if (focused >= 0 && m_propertyList.GetItemRect(focused, &row, LVIR_LABEL) && row.bottom > client.top &&
+        row.bottom < client.bottom) {
+        point = POINT{row.left, row.bottom};
+    }
+    m_propertyList.ClientToScreen(&point);
+    return point;
+}
+
+int CustomTab::CommandRow() const {
+    const int focused = m_propertyList.GetNextItem(-1, LVNI_FOCUSED);
+    if (focused >= 0 && (m_propertyList.GetItemState(focused, LVIS_SELECTED) & LVIS_SELECTED)) {
+        return focused;
+    }
+    return m_propertyList.GetNextItem(-1, LVNI_SELECTED);
 }
 
 }  // namespace vorlik

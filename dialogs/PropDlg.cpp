@@ -62,6 +62,8 @@ BOOL PropDlg::OnInitDialog() {
     GetDialogData(kActiveTab, activeTab);
     m_tab.SetActiveTab(static_cast<int>(activeTab));
     DeclareAnchoring();
+    // The list has the dialog's size now, so its remembered widths stand as they were left.
+    m_customTab.GiveGrowthToValueColumn();
     // The framework leaves the focus where it is.
     return FALSE;
 }

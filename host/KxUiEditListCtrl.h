@@ -2,6 +2,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "host/KxUiEditListMessages.h"
 #include "host/ZoUiListCtrl.h"
@@ -57,6 +58,9 @@ public:
     int GetRowCount() const;
     // The cell's text: the empty text for no such cell.
     const std::wstring& GetCellText(int row, int column) const;
+    // Sets the cell's text and has the row drawn again; FALSE for no such row. Many of them go
+    // inside a CRedrawGuard, which draws the list once at its end.
+    BOOL SetCellText(int row, int column, std::wstring_view text);
     LPARAM GetRowData(int row) const;
     BOOL SetRowData(int row, LPARAM data);
     // Appends rows at the end without a message each; the list view learns of them once,

@@ -6,14 +6,15 @@
 #include "host/KxUiExport.h"
 
 // Which standard task dialog is asked for.
-enum class KxStandardTaskDialogKind { DuplicateName, EmptyName, UnsupportedCharacters };
+enum class KxStandardTaskDialogKind { DuplicateName, EmptyName, UnsupportedCharacters, ItemsNotTaken };
 
 // One standard task dialog as its caller asked for it.
 struct KxStandardTaskDialogRequest {
     KxStandardTaskDialogKind kind;
-    std::wstring title;  // the window caption
-    std::wstring text;   // the duplicate name, or the explanation of the rule
-    HWND owner;          // null: no owner
+    std::wstring title;    // the window caption
+    std::wstring text;     // the duplicate name, the explanation of the rule, or what was taken
+    HWND owner;            // null: no owner
+    std::wstring details;  // the items not taken and why; empty for the name dialogs
 };
 
 // Shows a standard task dialog and returns the button that closed it. The host's own

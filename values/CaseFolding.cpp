@@ -43,6 +43,10 @@ char32_t TakeCodePoint(std::wstring_view& text) {
 }  // namespace
 
 char32_t FoldCase(char32_t codePoint) {
+    // Basic Latin, the letters of most names, folds A to Z alone: no search of the table.
+    if (codePoint < 0x80) {
+        return codePoint >= U'A' && codePoint <= U'Z' ? codePoint + (U'a' - U'A') : codePoint;
+    }
     const auto after = std::upper_bound(std::begin(kFoldingRuns), std::end(kFoldingRuns), codePoint,
                                         [](char32_t c, const FoldingRun& run) { return c < run.first; });
     if (after == std::begin(kFoldingRuns)) {
@@ -63,6 +67,15 @@ bool EqualIgnoringCase(std::wstring_view a, std::wstring_view b) {
         }
     }
     return a.empty() && b.empty();
+}
+
+std::size_t FoldedCaseHash(std::wstring_view text) {
+    // FNV-1a over the folded code points.
+    std::uint64_t hash = 14695981039346656037ull;
+    while (!text.empty()) {
+        hash = (hash ^ FoldCase(TakeCodePoint(text))) * 1099511628211ull;
+    }
+    return static_cast<std::size_t>(hash);
 }
 
 }  // namespace vorlik

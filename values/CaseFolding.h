@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string_view>
 
 // Letter case folded by Unicode's simple case folding, from the character database the build
@@ -14,5 +15,9 @@ char32_t FoldCase(char32_t codePoint);
 // True when the two texts are equal code point by code point once both are folded. Surrogate
 // pairs are decoded first; an unpaired surrogate stands for itself.
 bool EqualIgnoringCase(std::wstring_view a, std::wstring_view b);
+
+// A hash of the text's folded form, made as it is read: texts for which EqualIgnoringCase
+// holds hash alike, so that an index of names can be keyed by the names themselves.
+std::size_t FoldedCaseHash(std::wstring_view text);
 
 }  // namespace vorlik

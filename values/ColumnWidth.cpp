@@ -24,4 +24,8 @@ int ShownColumnWidth(DWORD stored, int narrowest) {
     return std::clamp(static_cast<int>(LOWORD(stored)), std::min(narrowest, kWidestColumn), kWidestColumn);
 }
 
+int GrownColumnWidth(int width, int fromListWidth, int listWidth, int narrowest) {
+    return std::clamp(width + listWidth - fromListWidth, std::min(narrowest, kWidestColumn), kWidestColumn);
+}
+
 }  // namespace vorlik

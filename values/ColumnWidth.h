@@ -13,4 +13,10 @@ int NarrowestColumnWidth(int headerTextWidth, UINT dpi);
 // as a signed 16-bit figure, so 65535 would ask it to size the column to fit instead).
 int ShownColumnWidth(DWORD stored, int narrowest);
 
+// The width of a column that takes all that its list grows or shrinks by: `width` when the
+// list was `fromListWidth` wide, changed by as much as the list since, never below `narrowest`.
+// Worked out from those two alone, so a list shrunk to the narrowest and grown back gives the
+// column its width again.
+int GrownColumnWidth(int width, int fromListWidth, int listWidth, int narrowest);
+
 }  // namespace vorlik

@@ -37,14 +37,19 @@ int FindDuplicateName(std::span<const std::wstring> names, std::wstring_view can
 }
 
 CustomNameVerdict CheckCustomPropertyName(std::wstring_view text, std::span<const std::wstring> names) {
+    CustomNameVerdict verdict = CheckCustomPropertyNameForm(text);
+    if (verdict.check == CustomNameCheck::kNameOk && FindDuplicateName(names, verdict.name, kNoExcludedRow) >= 0) {
+        verdict.check = CustomNameCheck::kNameDuplicate;
+    }
+    return verdict;
+}
+
+CustomNameVerdict CheckCustomPropertyNameForm(std::wstring_view text) {
     CustomNameVerdict verdict{CustomNameCheck::kNameOk, std::wstring(TrimWhiteSpace(text))};
-    // Without summary information the host judges the form of the name only; uniqueness is
-    // decided against the list, the working copy, never against the stored entries.
+    // Without summary information the host judges the form of the name only: uniqueness is
+    // the callers' to decide, against the list, the working copy, never the stored entries.
     switch (kxdbValidateCustomSummaryInfoKey(verdict.name.c_str(), nullptr)) {
         case Kx::eOk:
-            if (FindDuplicateName(names, verdict.name, kNoExcludedRow) >= 0) {
-                verdict.check = CustomNameCheck::kNameDuplicate;
-            }
             break;
         case Kx::eEmptyName:
             verdict.check = CustomNameCheck::kNameEmpty;

@@ -31,4 +31,8 @@ struct CustomNameVerdict {
 // both malformed and present is reported as malformed.
 CustomNameVerdict CheckCustomPropertyName(std::wstring_view text, std::span<const std::wstring> names);
 
+// The full check without the look-up: trimmed and judged by the host, for a caller that
+// finds duplicates its own way. kNameOk says nothing of uniqueness.
+CustomNameVerdict CheckCustomPropertyNameForm(std::wstring_view text);
+
 }  // namespace vorlik

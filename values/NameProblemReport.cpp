@@ -1,23 +1,11 @@
 #include "values/NameProblemReport.h"
 
 #include "framework/StringResource.h"
-#include "framework/WinThread.h"
-#include "framework/Wnd.h"
 #include "host/KxStandardTaskDialog.h"
 #include "resources/resource.h"
+#include "values/TaskDialogOwner.h"
 
 namespace vorlik {
-
-namespace {
-
-// The application's main window, not the dialog that checked the name. Without a thread
-// object, or once its window is gone, the task dialog has no owner.
-CWnd* TaskDialogOwner() {
-    const CWnd* mainWindow = AfxGetMainWnd();
-    return CWnd::FromHandle(mainWindow ? mainWindow->GetSafeHwnd() : nullptr);
-}
-
-}  // namespace
 
 void ReportNameProblem(CustomNameCheck check, const std::wstring& shownName) {
     if (check == CustomNameCheck::kNameOk) {

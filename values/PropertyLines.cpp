@@ -1,14 +1,12 @@
 #include "values/PropertyLines.h"
 
+#include <algorithm>
+
 namespace vorlik {
 namespace {
 
 bool NeedsQuotes(std::wstring_view text) {
     return text.find_first_of(L"\t\r\n\"") != std::wstring_view::npos;
-}
-
-bool EndsLine(wchar_t c) {
-    return c == L'\r' || c == L'\n';
 }
 
 // Reads lines field by field; `at` moves through the text.
@@ -19,45 +17,63 @@ public:
     bool atEnd() const { return m_at >= m_text.size(); }
     int line() const { return m_line; }
 
-    // The fields of the line that starts here; the reading ends after the line's end.
-    std::vector<std::wstring> fields() {
-        std::vector<std::wstring> fields;
-        for (;;) {
-            fields.push_back(field());
-            if (atEnd()) {
-                return fields;
+    // The line that starts here, its fields after the second left out; the reading ends after
+    // the line's end. False for an empty line, which has a single field, empty.
+    bool next(PropertyLine& read) {
+        read.line = m_line;
+        read.name = field();
+        read.value.clear();
+        bool tabbed = false;
+        while (!atEnd() && m_text[m_at] == L'\t') {
+            ++m_at;
+            if (tabbed) {
+                field();
+            } else {
+                read.value = field();
             }
-            if (m_text[m_at] == L'\t') {
-                ++m_at;
-                continue;
-            }
-            skipLineEnd();
-            return fields;
+            tabbed = true;
         }
+        if (!atEnd()) {
+            skipLineEnd();
+        }
+        return tabbed || !read.name.empty();
     }
 
 private:
+    // Runs of plain characters are taken whole: a paste of many lines reads them at the pace
+    // of a copy.
     std::wstring field() {
         std::wstring text;
         if (!atEnd() && m_text[m_at] == L'"') {
             ++m_at;
-            while (!atEnd()) {
-                const wchar_t c = m_text[m_at++];
-                if (c == L'"') {
-                    if (atEnd() || m_text[m_at] != L'"') {
-                        break;
-                    }
-                    ++m_at;
-                } else if (c == L'\n' || (c == L'\r' && (atEnd() || m_text[m_at] != L'\n'))) {
-                    ++m_line;
-                }
-                text.push_back(c);
-            }
+            quoted(text);
         }
-        while (!atEnd() && m_text[m_at] != L'\t' && !EndsLine(m_text[m_at])) {
-            text.push_back(m_text[m_at++]);
-        }
+        const std::size_t end = std::min(m_text.find_first_of(L"\t\r\n", m_at), m_text.size());
+        text.append(m_text.substr(m_at, end - m_at));
+        m_at = end;
         return text;
+    }
+
+    // The rest of a quoted text, its closing quote taken.
+    void quoted(std::wstring& text) {
+        while (!atEnd()) {
+            const std::size_t special = std::min(m_text.find_first_of(L"\"\r\n", m_at), m_text.size());
+            text.append(m_text.substr(m_at, special - m_at));
+            m_at = special;
+            if (atEnd()) {
+                return;
+            }
+            const wchar_t c = m_text[m_at++];
+            if (c == L'"') {
+                if (atEnd() || m_text[m_at] != L'"') {
+                    return;
+                }
+                ++m_at;
+            } else if (c == L'\n' || (c == L'\r' && (atEnd() || m_text[m_at] != L'\n'))) {
+                ++m_line;
+            }
+            text.push_back(c);
+        }
     }
 
     void skipLineEnd() {
@@ -93,17 +109,11 @@ void AppendPropertyField(std::wstring& out, std::wstring_view text) {
 std::vector<PropertyLine> ReadPropertyLines(std::wstring_view text) {
     std::vector<PropertyLine> lines;
     LineReader reader(text);
+    PropertyLine read;
     while (!reader.atEnd()) {
-        const int line = reader.line();
-        std::vector<std::wstring> fields = reader.fields();
-        if (fields.size() == 1 && fields.front().empty()) {
-            continue;
+        if (reader.next(read)) {
+            lines.push_back(std::move(read));
         }
-        PropertyLine read{std::move(fields[0]), {}, line};
-        if (fields.size() > 1) {
-            read.value = std::move(fields[1]);
-        }
-        lines.push_back(std::move(read));
     }
     return lines;
 }

@@ -5,10 +5,11 @@
 
 namespace {
 
-int Show(KxStandardTaskDialogKind kind, const wchar_t* title, const wchar_t* text, CWnd* parent) {
+int Show(KxStandardTaskDialogKind kind, const wchar_t* title, const wchar_t* text, CWnd* parent,
+         const wchar_t* details = nullptr) {
     try {
         const KxStandardTaskDialogRequest request{kind, title ? title : L"", text ? text : L"",
-                                                  parent ? parent->GetSafeHwnd() : nullptr};
+                                                  parent ? parent->GetSafeHwnd() : nullptr, details ? details : L""};
         return CurrentTaskDialogPresenter().Present(request);
     } catch (...) {
         // Out of memory for the texts: nothing can be shown, and callers ignore the result.
@@ -29,4 +30,9 @@ int CKxStandardTaskDialog::ShowInvalidNameEmptyNameDialog(const wchar_t* title, 
 int CKxStandardTaskDialog::ShowInvalidNameUnsupportedCharacters(const wchar_t* title, const wchar_t* text,
                                                                 CWnd* parent) {
     return Show(KxStandardTaskDialogKind::UnsupportedCharacters, title, text, parent);
+}
+
+int CKxStandardTaskDialog::ShowItemsNotTakenDialog(const wchar_t* title, const wchar_t* summary, const wchar_t* details,
+                                                   CWnd* parent) {
+    return Show(KxStandardTaskDialogKind::ItemsNotTaken, title, summary, parent, details);
 }

@@ -93,6 +93,16 @@ const std::wstring& CKxUiEditListCtrl::GetCellText(int row, int column) const {
     return m_rows->text(row, column);
 }
 
+BOOL CKxUiEditListCtrl::SetCellText(int row, int column, std::wstring_view text) {
+    if (!m_rows->setText(row, column, text)) {
+        return FALSE;
+    }
+    if (m_hWnd) {
+        SendMessage(LVM_REDRAWITEMS, static_cast<WPARAM>(row), row);
+    }
+    return TRUE;
+}
+
 LPARAM CKxUiEditListCtrl::GetRowData(int row) const {
     return m_rows->data(row);
 }
@@ -287,13 +297,10 @@ LRESULT CKxUiEditListCtrl::OnGetItemText(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CKxUiEditListCtrl::OnSetItemText(WPARAM wParam, LPARAM lParam) {
     const auto* item = reinterpret_cast<const LVITEMW*>(lParam);
-    const int row = static_cast<int>(wParam);
-    if (!item || item->pszText == LPSTR_TEXTCALLBACKW ||
-        !m_rows->setText(row, item->iSubItem, item->pszText ? item->pszText : L"")) {
+    if (!item || item->pszText == LPSTR_TEXTCALLBACKW) {
         return FALSE;
     }
-    SendMessage(LVM_REDRAWITEMS, wParam, static_cast<LPARAM>(row));
-    return TRUE;
+    return SetCellText(static_cast<int>(wParam), item->iSubItem, item->pszText ? item->pszText : L"");
 }
 
 void CKxUiEditListCtrl::OnLButtonDown(UINT nFlags, POINT point) {

@@ -26,6 +26,7 @@ TaskDialogIndirectFn FindTaskDialogIndirect() {
 struct Texts {
     std::wstring instruction;
     std::wstring content;
+    PCWSTR icon = TD_ERROR_ICON;
 };
 
 Texts Compose(const KxStandardTaskDialogRequest& request) {
@@ -37,6 +38,9 @@ Texts Compose(const KxStandardTaskDialogRequest& request) {
             return {OwnString(IDS_KXUI_EMPTY_NAME_INSTRUCTION), request.text};
         case KxStandardTaskDialogKind::UnsupportedCharacters:
             return {OwnString(IDS_KXUI_UNSUPPORTED_CHARACTERS_INSTRUCTION), request.text};
+        case KxStandardTaskDialogKind::ItemsNotTaken:
+            // The caller's own texts: what was taken is done, so a warning, not an error.
+            return {request.text, request.details, TD_WARNING_ICON};
     }
     return {};
 }
@@ -84,7 +88,7 @@ public:
             config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | (request.owner ? TDF_POSITION_RELATIVE_TO_WINDOW : 0);
             config.dwCommonButtons = TDCBF_OK_BUTTON;
             config.pszWindowTitle = request.title.c_str();
-            config.pszMainIcon = TD_ERROR_ICON;
+            config.pszMainIcon = texts.icon;
             config.pszMainInstruction = texts.instruction.c_str();
             config.pszContent = texts.content.c_str();
             int button = 0;
@@ -93,7 +97,8 @@ public:
             }
         }
         const std::wstring message = texts.instruction + L"\n\n" + texts.content;
-        return MessageBoxW(request.owner, message.c_str(), request.title.c_str(), MB_OK | MB_ICONERROR);
+        return MessageBoxW(request.owner, message.c_str(), request.title.c_str(),
+                           MB_OK | (texts.icon == TD_WARNING_ICON ? MB_ICONWARNING : MB_ICONERROR));
     }
 };
 

@@ -167,7 +167,7 @@ struct RefusedCase {
     Shown shown;
 };
 
-TEST_F(AddProperty, ARefusedNameIsReportedOnceAndTheFocusGoesBackToIt) {
+TEST_F(AddProperty, ARefusedNameIsReportedOnceAndTheFocusGoesBackToItWithItsTextSelected) {
     const std::wstring rules = NameRules();
     ASSERT_FALSE(rules.empty());
     const auto empty = KxStandardTaskDialogKind::EmptyName;
@@ -219,6 +219,15 @@ TEST_F(AddProperty, ARefusedNameIsReportedOnceAndTheFocusGoesBackToIt) {
                        EXPECT_EQ(::GetFocus(), AddControl(IDC_ADD_NAME));
                        EXPECT_EQ(ShownDialogs(), std::vector<Shown>{c.shown});
                        EXPECT_EQ(AfxGetWindowText(AddControl(IDC_ADD_NAME)), c.name) << "the field is left to mend";
+                       int start = -1;
+                       int end = -1;
+                       AddDialog().m_nameEdit.GetSel(start, end);
+                       EXPECT_EQ(start, 0);
+                       EXPECT_EQ(end, static_cast<int>(c.name.size())) << "the whole name is selected";
+                       PostText(AddControl(IDC_ADD_NAME), L"Mended");
+                   },
+                   [&] {
+                       EXPECT_EQ(AfxGetWindowText(AddControl(IDC_ADD_NAME)), L"Mended") << "typing replaced it";
                        AddDialog().EndDialog(IDCANCEL);
                    },
                },

@@ -13,6 +13,7 @@
 #include "korvex/core/DrawingFormat.h"
 #include "resources/resource.h"
 #include "tests/dialogs/PropDlgFixture.h"
+#include "tests/support/Clipboard.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/ModalSteps.h"
 #include "tests/support/MouseInput.h"
@@ -57,9 +58,9 @@ const Saved kSheet{L"Sheet", L"A-101", {R"("origin": {"set": "A", "page": 101})"
 
 // What a person does on the Custom page.
 struct Edit {
-    enum Kind { kRename, kEditValue, kDelete, kAdd } kind;
+    enum Kind { kRename, kEditValue, kDelete, kAdd, kPaste } kind;
     std::vector<int> rows;  // the row edited, or the rows deleted
-    std::wstring text;      // the new name or value, or the added name
+    std::wstring text;      // the new name or value, the added name, or the lines pasted
     std::wstring value;     // the added value
 };
 
@@ -74,6 +75,9 @@ Edit Delete(std::vector<int> rows) {
 }
 Edit Add(std::wstring name, std::wstring value) {
     return {Edit::kAdd, {}, std::move(name), std::move(value)};
+}
+Edit Paste(std::wstring lines) {
+    return {Edit::kPaste, {}, std::move(lines), {}};
 }
 
 vorlik::CCustomPropertyListCtrl& ListOf(PropDlg& dialog) {
@@ -110,6 +114,14 @@ void AppendSteps(const Edit& edit, std::vector<std::function<void(PropDlg&)>>& s
         case Edit::kAdd:
             steps.push_back(
                 [](PropDlg& dialog) { kxtest::PostClick(::GetDlgItem(dialog.m_customTab.m_hWnd, IDC_CUSTOM_ADD)); });
+            break;
+        case Edit::kPaste:
+            steps.push_back([edit](PropDlg& dialog) {
+                ASSERT_TRUE(kxtest::PutOnClipboard(edit.text));
+                ListOf(dialog).SetFocus();
+                kxtest::PostKeyHolding(ListOf(dialog).m_hWnd, {VK_CONTROL}, 'V');
+            });
+            steps.push_back([](PropDlg&) { HoldKeys({}); });
             break;
     }
 }
@@ -185,6 +197,12 @@ INSTANTIATE_TEST_SUITE_P(Edits, CustomEntries,
                                          EntriesCase{"an added row emptied is not saved",
                                                      {Add(L"Draft", L""), Rename(3, L"")},
                                                      {kConsultant, kPhase, kSheet}},
+                                         EntriesCase{"a paste over a row keeps its entry, a new name has none",
+                                                     {Paste(L"consultant\tLind & Aster\r\nClient\tHarbour Trust\r\n")},
+                                                     {{L"Consultant", L"Lind & Aster", kConsultant.members},
+                                                      kPhase,
+                                                      kSheet,
+                                                      {L"Client", L"Harbour Trust", {}}}},
                                          EntriesCase{"a row of an entry emptied is saved with its members",
                                                      {Rename(0, L""), EditValue(0, L"")},
                                                      {{L"", L"", kConsultant.members}, kPhase, kSheet}}));

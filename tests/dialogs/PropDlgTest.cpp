@@ -436,4 +436,54 @@ TEST_F(PropDlgTest, GrowingTheDialogGivesTheRoomToTheFieldsAndTheList) {
     }});
 }
 
+// The dialog made wider or narrower by that many pixels.
+void Widen(PropDlg& dialog, int pixels) {
+    const RECT window = WindowRectOf(dialog.m_hWnd);
+    dialog.SetWindowPos(nullptr, 0, 0, window.right - window.left + pixels, window.bottom - window.top,
+                        SWP_NOMOVE | SWP_NOZORDER);
+}
+
+int WidthOf(const CWnd& window) {
+    const RECT r = WindowRectOf(window.m_hWnd);
+    return r.right - r.left;
+}
+
+// As the dialog grows or shrinks, the value column grows or shrinks with the list, never below
+// the narrowest it is shown at, and the name column keeps its width; a width a person gives the
+// value column is the one it follows from. The widths at the close are remembered and come back
+// as they were, the dialog at its remembered size.
+TEST_F(PropDlgTest, TheValueColumnTakesWhatTheListGainsOrLosesAndTheNameColumnKeepsItsWidth) {
+    korvex::Documents::instance().newDrawing();
+    std::vector<int> closed;
+    run({[&](PropDlg& dialog) {
+        dialog.m_tab.SetActiveTab(3);
+        const CListCtrl& list = dialog.m_customTab.m_propertyList;
+        const std::vector<int> opened = ColumnWidths(list);
+        const int listWidth = WidthOf(list);
+        Widen(dialog, 150);
+        ASSERT_EQ(WidthOf(list), listWidth + 150) << "the list takes the dialog's growth";
+        EXPECT_THAT(ColumnWidths(list), ElementsAre(opened[0], opened[1] + 150));
+        Widen(dialog, -150);
+        EXPECT_EQ(ColumnWidths(list), opened);
+        Widen(dialog, 150);
+        dialog.m_customTab.m_propertyList.SetColumnWidth(1, 90);  // as a person drags its edge
+        Widen(dialog, -100);
+        const int narrowest = list.GetColumnWidth(1);
+        EXPECT_LT(narrowest, 90) << "down to the narrowest";
+        EXPECT_GT(narrowest, 0);
+        Widen(dialog, 100);
+        EXPECT_THAT(ColumnWidths(list), ElementsAre(opened[0], 90)) << "from the width it was given";
+        Widen(dialog, 60);
+        closed = ColumnWidths(list);
+        EXPECT_THAT(closed, ElementsAre(opened[0], 150));
+        Close(dialog, IDCANCEL);
+    }});
+    EXPECT_EQ(stored(L"CustomPropValueWidth"), 150u);
+    run({[&](PropDlg& dialog) {
+        EXPECT_EQ(ColumnWidths(dialog.m_customTab.m_propertyList), closed) << "opened at the grown size";
+        Close(dialog, IDCANCEL);
+    }});
+    EXPECT_EQ(stored(L"CustomPropValueWidth"), 150u) << "no growth on opening, none on closing";
+}
+
 }  // namespace

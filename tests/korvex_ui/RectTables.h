@@ -20,8 +20,9 @@ inline void ExpectSameRect(const RECT& expected, const RECT& actual) {
 template <class Case>
 std::string CaseName(const testing::TestParamInfo<Case>& info) {
     std::string name;
-    for (const char* p = info.param.what; *p; ++p)
+    for (const char* p = info.param.what; *p; ++p) {
         name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    }
     return name;
 }
 

@@ -50,6 +50,21 @@ TEST(StandardTaskDialog, EachAsksForItsDialogWithTheTextsAndTheMainWindowAsOwner
     }
 }
 
+TEST(StandardTaskDialog, ItemsNotTakenAsksWithTheSummaryAndTheDetails) {
+    TestMainWindow mainWindow;
+    KxUiTaskDialogRecorder recorder;
+    EXPECT_EQ(
+        CKxStandardTaskDialog::ShowItemsNotTakenDialog(L"Paste", L"3 of 5 taken.", L"Line 2: empty.", AfxGetMainWnd()),
+        IDOK);
+    ASSERT_EQ(recorder.shown.size(), 1u);
+    const KxStandardTaskDialogRequest& shown = recorder.shown.front();
+    EXPECT_EQ(shown.kind, KxStandardTaskDialogKind::ItemsNotTaken);
+    EXPECT_EQ(shown.title, L"Paste");
+    EXPECT_EQ(shown.text, L"3 of 5 taken.");
+    EXPECT_EQ(shown.details, L"Line 2: empty.");
+    EXPECT_EQ(shown.owner, mainWindow.hWnd());
+}
+
 // What the real task dialog showed, as seen from inside its own modal loop.
 struct Seen {
     bool found = false;
@@ -109,6 +124,21 @@ TEST(StandardTaskDialog, IsARealTaskDialogModalToItsOwner) {
     EXPECT_TRUE(::IsWindowEnabled(mainWindow.hWnd()));
     EXPECT_THAT(seen.texts, testing::Contains(L"This name is already in use."));
     EXPECT_THAT(seen.texts, testing::Contains(testing::HasSubstr(L"\"Author\"")));
+}
+
+TEST(StandardTaskDialog, ItemsNotTakenShowsTheCallersSummaryAndDetails) {
+    TestMainWindow mainWindow;
+    Seen seen;
+    g_seen = &seen;
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &LookForTaskDialog);
+    CKxStandardTaskDialog::ShowItemsNotTakenDialog(kTitle, L"3 of 5 lines were pasted.",
+                                                   L"Line 2: the name is empty.\nLine 4: refused.", AfxGetMainWnd());
+    ::KillTimer(nullptr, timer);
+    g_seen = nullptr;
+    ASSERT_TRUE(seen.found);
+    EXPECT_EQ(seen.owner, mainWindow.hWnd());
+    EXPECT_THAT(seen.texts, testing::Contains(L"3 of 5 lines were pasted."));
+    EXPECT_THAT(seen.texts, testing::Contains(L"Line 2: the name is empty.\nLine 4: refused."));
 }
 
 TEST(StandardTaskDialog, TheModalDialogBeneathTakesNoInputWhileItShowsAndIsActiveAgainAfter) {

@@ -20,14 +20,18 @@ struct FormatUse {
 };
 
 const std::vector<FormatUse> kFormatUses = {
-    {IDS_DIALOG_CAPTION, {Kind::Text}},                 // the drawing's name
-    {IDS_SIZE_MEGABYTES, {Kind::Text, Kind::Text}},     // megabytes, byte count
-    {IDS_SIZE_KILOBYTES, {Kind::Text, Kind::Text}},     // kilobytes, byte count
-    {IDS_TIME_ONE_HOUR_MINS, {Kind::Int32}},            // minutes
-    {IDS_TIME_HOURS, {Kind::Int32}},                    // hours
-    {IDS_TIME_HOURS_ONE_MIN, {Kind::Int32}},            // hours
-    {IDS_TIME_HOURS_MINS, {Kind::Int32, Kind::Int32}},  // hours, minutes
-    {IDS_TIME_MINS, {Kind::Int32}},                     // minutes
+    {IDS_DIALOG_CAPTION, {Kind::Text}},                                  // the drawing's name
+    {IDS_SIZE_MEGABYTES, {Kind::Text, Kind::Text}},                      // megabytes, byte count
+    {IDS_SIZE_KILOBYTES, {Kind::Text, Kind::Text}},                      // kilobytes, byte count
+    {IDS_TIME_ONE_HOUR_MINS, {Kind::Int32}},                             // minutes
+    {IDS_TIME_HOURS, {Kind::Int32}},                                     // hours
+    {IDS_TIME_HOURS_ONE_MIN, {Kind::Int32}},                             // hours
+    {IDS_TIME_HOURS_MINS, {Kind::Int32, Kind::Int32}},                   // hours, minutes
+    {IDS_TIME_MINS, {Kind::Int32}},                                      // minutes
+    {IDS_PASTE_SUMMARY, {Kind::Int32, Kind::Int32}},                     // lines taken, lines pasted
+    {IDS_PASTE_LINE_EMPTY_NAME, {Kind::Int32}},                          // line number
+    {IDS_PASTE_LINE_UNSUPPORTED_CHARACTERS, {Kind::Int32, Kind::Text}},  // line number, name
+    {IDS_PASTE_MORE_REFUSED, {Kind::Int32}},                             // refused lines not listed
 };
 
 class ResourceFormatStrings : public testing::TestWithParam<kxtest::ResourceLibraryFile> {};

@@ -129,6 +129,15 @@ wchar_t mnemonic(const std::wstring& text) {
     return 0;
 }
 
+// A label's words as a screen reader speaks them: no mnemonic mark, no colon at the end.
+std::wstring spokenLabel(std::wstring label) {
+    std::erase(label, L'&');
+    if (label.ends_with(L':')) {
+        label.pop_back();
+    }
+    return label;
+}
+
 std::vector<HWND> childrenInZOrder(HWND dialog) {
     std::vector<HWND> children;
     for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
@@ -242,7 +251,13 @@ TEST_P(ResourceTemplates, EveryFieldHasALabelWithAMnemonicJustBeforeIt) {
             SCOPED_TRACE("field " + std::to_string(GetDlgCtrlID(children[i])));
             ASSERT_GT(i, 0u);
             EXPECT_TRUE(sameClass(children[i - 1], L"Static"));
-            EXPECT_NE(mnemonic(AfxGetWindowText(children[i - 1])), 0);
+            const std::wstring label = AfxGetWindowText(children[i - 1]);
+            EXPECT_NE(mnemonic(label), 0);
+            // A screen reader names an edit by the label before it, a list by its own text,
+            // which must say what the label says.
+            if (sameClass(children[i], WC_LISTVIEWW)) {
+                EXPECT_EQ(AfxGetWindowText(children[i]), spokenLabel(label));
+            }
         }
     }
 }
@@ -329,6 +344,9 @@ TEST_P(ResourceTemplates, EveryStringTheModuleUsesLoadsFromTheDataHandle) {
     for (int id = IDS_COMMIT_FAILED; id <= IDS_NAME_ERROR_TEXT; ++id) {
         ids.push_back(id);
     }
+    for (int id = IDS_PASTE_TITLE; id <= IDS_MENU_SELECT_ALL; ++id) {
+        ids.push_back(id);
+    }
     for (int id : ids) {
         wchar_t text[512] = {};
         EXPECT_GT(LoadStringW(m_library.get(), static_cast<UINT>(id), text, 512), 0) << "string " << id;
@@ -360,6 +378,25 @@ TEST_P(ResourceTemplates, TextsTheModuleShowsFitTheirLabels) {
         EXPECT_LE(extent.right, client.right);
         EXPECT_LE(extent.bottom, client.bottom) << "the wrapped text is cut off below";
     }
+}
+
+// The Custom list's context menu: each command has a letter of its own, and each shortcut
+// the list answers is shown after a tab.
+TEST_P(ResourceTemplates, TheContextMenusCommandsHaveLettersOfTheirOwnAndShowTheirShortcuts) {
+    std::multiset<wchar_t> letters;
+    int shortcuts = 0;
+    for (int id = IDS_MENU_ADD; id <= IDS_MENU_SELECT_ALL; ++id) {
+        wchar_t text[128] = {};
+        ASSERT_GT(LoadStringW(m_library.get(), static_cast<UINT>(id), text, 128), 0) << "string " << id;
+        const std::wstring command = text;
+        EXPECT_NE(mnemonic(command), 0) << "string " << id;
+        letters.insert(mnemonic(command));
+        shortcuts += command.find(L'\t') != std::wstring::npos ? 1 : 0;
+    }
+    for (wchar_t letter : letters) {
+        EXPECT_EQ(letters.count(letter), 1u) << "letter " << static_cast<char>(letter);
+    }
+    EXPECT_EQ(shortcuts, IDS_MENU_SELECT_ALL - IDS_MENU_ADD) << "every command but Add has a shortcut";
 }
 
 INSTANTIATE_TEST_SUITE_P(Libraries, ResourceTemplates, testing::ValuesIn(kxtest::kResourceLibraryFiles),

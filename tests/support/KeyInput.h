@@ -12,6 +12,10 @@ namespace kxtest {
 void HoldKeys(std::initializer_list<int> keys);
 // Posts a key press (down, then up) to the window.
 void PostKey(HWND window, WPARAM key);
+// Posts a press of a key that comes as a system key (WM_SYSKEYDOWN, then up), as F10 does.
+void PostSystemKey(HWND window, WPARAM key);
+// Holds the keys (as HoldKeys, until it is called again) and posts a key press to the window.
+void PostKeyHolding(HWND window, std::initializer_list<int> held, WPARAM key);
 // Posts the characters of the text to the window.
 void PostText(HWND window, const std::wstring& text);
 // Posts the character of a key pressed with Alt held, as a mnemonic reaches the window.

@@ -25,6 +25,8 @@ TEST_P(CaseFolding, ComparesFoldedCodePoints) {
     const FoldingCase& c = GetParam();
     EXPECT_EQ(c.equal, vorlik::EqualIgnoringCase(c.a, c.b)) << c.what;
     EXPECT_EQ(c.equal, vorlik::EqualIgnoringCase(c.b, c.a)) << c.what << ", reversed";
+    // Texts equal apart from case hash alike; these others, by far too few to collide, apart.
+    EXPECT_EQ(c.equal, vorlik::FoldedCaseHash(c.a) == vorlik::FoldedCaseHash(c.b)) << c.what << ", hashes";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -41,4 +41,23 @@ TEST(ColumnWidth, AStoredWidthIsShownByItsLow16BitsWithinWhatCanBeSeen) {
     }
 }
 
+TEST(ColumnWidth, AGrowingColumnTakesWhatTheListGainsOrLosesDownToTheNarrowest) {
+    struct Case {
+        int width;
+        int fromListWidth;
+        int listWidth;
+        int grown;
+    };
+    for (const Case& c : {
+             Case{200, 400, 400, 200},      // unchanged
+             Case{200, 400, 500, 300},      // the list's growth, all of it
+             Case{200, 400, 350, 150},      // and what it loses
+             Case{200, 400, 100, 42},       // not below the narrowest
+             Case{200, 400, 40000, 32767},  // nor beyond what the list takes
+         }) {
+        EXPECT_EQ(c.grown, vorlik::GrownColumnWidth(c.width, c.fromListWidth, c.listWidth, 42))
+            << c.width << " from " << c.fromListWidth << " to " << c.listWidth;
+    }
+}
+
 }  // namespace
