@@ -1,19 +1,21 @@
 #include "korvex/app/Console.h"
 
-#include <windows.h>
 #include "korvex/core/Utf8.h"
 
 namespace korvex::app {
-namespace {
 
-void writeTo(DWORD which, const std::wstring& text) {
-    const HANDLE out = GetStdHandle(which);
+void Console::Stream::write(const std::wstring& text) {
+    const HANDLE out = GetStdHandle(m_which);
     if (out == nullptr || out == INVALID_HANDLE_VALUE) {
         return;
     }
-    DWORD mode = 0;
+    if (out != m_handle) {
+        DWORD mode = 0;
+        m_handle = out;
+        m_console = GetConsoleMode(out, &mode) != FALSE;
+    }
     DWORD written = 0;
-    if (GetConsoleMode(out, &mode)) {
+    if (m_console) {
         WriteConsoleW(out, text.c_str(), static_cast<DWORD>(text.size()), &written, nullptr);
         return;
     }
@@ -21,17 +23,15 @@ void writeTo(DWORD which, const std::wstring& text) {
     WriteFile(out, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
 }
 
-}  // namespace
-
 void Console::line(const std::wstring& text) {
-    writeTo(STD_OUTPUT_HANDLE, text + L"\r\n");
+    m_out.write(text + L"\r\n");
     if (m_sink) {
         m_sink(text);
     }
 }
 
 void Console::error(const std::wstring& text) {
-    writeTo(STD_ERROR_HANDLE, text + L"\r\n");
+    m_error.write(text + L"\r\n");
     if (m_sink) {
         m_sink(text);
     }

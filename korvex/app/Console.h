@@ -1,4 +1,6 @@
 #pragma once
+#include <windows.h>
+
 #include <functional>
 #include <string>
 
@@ -14,6 +16,21 @@ public:
     void copyTo(std::function<void(const std::wstring&)> sink);
 
 private:
+    // Standard output or error. Whether its handle is a console is asked again only when the
+    // handle changes: asking costs more than writing a line.
+    class Stream {
+    public:
+        explicit Stream(DWORD which) : m_which(which) {}
+        void write(const std::wstring& text);
+
+    private:
+        DWORD m_which;  // STD_OUTPUT_HANDLE or STD_ERROR_HANDLE
+        HANDLE m_handle = nullptr;
+        bool m_console = false;
+    };
+
+    Stream m_out{STD_OUTPUT_HANDLE};
+    Stream m_error{STD_ERROR_HANDLE};
     std::function<void(const std::wstring&)> m_sink;
 };
 
