@@ -54,4 +54,25 @@ std::size_t HistoryBound::add(std::size_t length) {
     return dropped;
 }
 
+void HistoryBacklog::add(const std::wstring& entry) {
+    if (!m_bound.empty()) {
+        m_appended += L"\r\n";
+    }
+    m_appended += entry;
+    m_dropped += m_bound.add(entry.size());
+    // Entries that go before the control has had them are never given to it.
+    if (m_dropped > m_given) {
+        m_appended.erase(0, m_dropped - m_given);
+        m_dropped = m_given;
+    }
+}
+
+HistoryChange HistoryBacklog::take() {
+    HistoryChange change{m_dropped, std::move(m_appended)};
+    m_appended.clear();
+    m_dropped = 0;
+    m_given = m_bound.total();
+    return change;
+}
+
 }  // namespace korvex::app

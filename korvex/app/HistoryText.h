@@ -34,4 +34,31 @@ private:
     std::size_t m_total = 0;
 };
 
+// A change that brings the control up to the history: the first `dropped` characters go,
+// then `appended` follows what is left.
+struct HistoryChange {
+    std::size_t dropped = 0;
+    std::wstring appended;
+};
+
+// The bounded history as its entries come, and what the control that shows it has not been
+// given yet. The control lays out every text it is given, a cost that grows with its length,
+// so the entries of a window no one sees wait here, and a shown one takes them in one change.
+class HistoryBacklog {
+public:
+    explicit HistoryBacklog(std::size_t limit) : m_bound(limit) {}
+
+    // An entry as the history shows it (shownInHistory).
+    void add(const std::wstring& entry);
+    bool pending() const { return m_dropped > 0 || !m_appended.empty(); }
+    // What the control still lacks, from then on taken as given.
+    HistoryChange take();
+
+private:
+    HistoryBound m_bound;
+    std::size_t m_given = 0;    // the characters the control holds
+    std::size_t m_dropped = 0;  // of those, the ones to go; never more than all of them
+    std::wstring m_appended;    // what follows them
+};
+
 }  // namespace korvex::app

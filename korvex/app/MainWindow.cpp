@@ -73,6 +73,7 @@ BEGIN_MESSAGE_MAP(MainWindow, CWnd)
     ON_WM_SIZE()
     ON_WM_SETFOCUS()
     ON_WM_GETMINMAXINFO()
+    ON_WM_SHOWWINDOW()
     ON_WM_DESTROY()
     ON_MESSAGE(WM_DPICHANGED, OnDpiChanged)
     ON_MESSAGE(kRunSoon, OnRunSoon)
@@ -116,20 +117,28 @@ void MainWindow::appendHistory(const std::wstring& text) {
     if (m_history == nullptr) {
         return;
     }
-    // Only the end of the control changes, so it lays out the new lines alone; a long line
-    // is cut, as wrapping it costs time that grows with the square of its length.
-    const std::wstring entry = shownInHistory(text);
-    const std::wstring appended = (m_historyBound.empty() ? L"" : L"\r\n") + entry;
-    const auto end = static_cast<WPARAM>(m_historyBound.total());
-    const std::size_t dropped = m_historyBound.add(entry.size());
-    ::SendMessageW(m_history, EM_SETSEL, end, static_cast<LPARAM>(end));
-    ::SendMessageW(m_history, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(appended.c_str()));
-    if (dropped > 0) {
-        ::SendMessageW(m_history, EM_SETSEL, 0, static_cast<LPARAM>(dropped));
-        ::SendMessageW(m_history, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L""));
-        const auto total = static_cast<WPARAM>(m_historyBound.total());
-        ::SendMessageW(m_history, EM_SETSEL, total, static_cast<LPARAM>(total));
+    // A long line is cut, as wrapping it costs time that grows with the square of its length.
+    m_historyBacklog.add(shownInHistory(text));
+    // The control lays out every line it is given, at a cost that grows with its length: a
+    // script's hidden window would spend most of the run on lines no one sees.
+    if (IsWindowVisible()) {
+        showBacklog();
     }
+}
+
+void MainWindow::showBacklog() {
+    if (!m_historyBacklog.pending()) {
+        return;
+    }
+    // Only the ends of the control change, so it lays out the new lines alone.
+    const HistoryChange change = m_historyBacklog.take();
+    if (change.dropped > 0) {
+        ::SendMessageW(m_history, EM_SETSEL, 0, static_cast<LPARAM>(change.dropped));
+        ::SendMessageW(m_history, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L""));
+    }
+    const auto end = static_cast<WPARAM>(::GetWindowTextLengthW(m_history));
+    ::SendMessageW(m_history, EM_SETSEL, end, static_cast<LPARAM>(end));
+    ::SendMessageW(m_history, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(change.appended.c_str()));
     ::SendMessageW(m_history, EM_SCROLLCARET, 0, 0);
 }
 
@@ -328,6 +337,13 @@ void MainWindow::OnSetFocus(CWnd*) {
 void MainWindow::OnGetMinMaxInfo(MINMAXINFO* lpMMI) {
     const UINT dpi = m_hWnd != nullptr ? GetDpiForWindow(m_hWnd) : GetDpiForSystem();
     lpMMI->ptMinTrackSize = POINT{scaled(kSmallest.cx, dpi), scaled(kSmallest.cy, dpi)};
+}
+
+// Sent before the window shows: its history is complete when it is first painted.
+void MainWindow::OnShowWindow(BOOL bShow, UINT) {
+    if (bShow && m_history != nullptr) {
+        showBacklog();
+    }
 }
 
 // Moved to a monitor of another DPI: the font and the layout follow, at the size offered.

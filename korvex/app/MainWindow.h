@@ -31,7 +31,8 @@ public:
     explicit MainWindow(Runner runner);
 
     BOOL Create();
-    // Adds an entry to the end of the history and shows it; a long line is shown cut.
+    // Adds an entry to the end of the history; a long line is shown cut. A shown window
+    // shows it at once, a hidden one once it is shown.
     void appendHistory(const std::wstring& text);
     // Shows the working drawing in the title.
     void refreshTitle();
@@ -53,6 +54,7 @@ protected:
     void OnSize(UINT nType, int cx, int cy);
     void OnSetFocus(CWnd* pOldWnd);
     void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
+    void OnShowWindow(BOOL bShow, UINT nStatus);
     void OnDestroy();
     LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnRunSoon(WPARAM, LPARAM);
@@ -75,13 +77,15 @@ private:
     void applyFont();
     void layOut(int width, int height);
     void showLatestHistory();
+    // Gives the history control the entries it has not shown yet.
+    void showBacklog();
 
     Runner m_runner;
     HWND m_history = nullptr;
     HWND m_prompt = nullptr;
     HWND m_commandLine = nullptr;
     Font m_font;
-    HistoryBound m_historyBound{kHistoryLimit};
+    HistoryBacklog m_historyBacklog{kHistoryLimit};
     std::vector<std::wstring> m_typed;  // commands entered, oldest first
     std::size_t m_recalled = 0;         // position in m_typed while recalling
     std::vector<std::wstring> m_soon;   // lines for runSoon, oldest first

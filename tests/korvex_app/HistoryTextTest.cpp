@@ -1,11 +1,14 @@
-// What the main window's history shows of an entry, and how it stays bounded.
+// What the main window's history shows of an entry, how it stays bounded, and how a control
+// that takes the entries late still ends up with the bounded history.
 #include <gmock/gmock.h>
 #include <vector>
 #include "korvex/app/HistoryText.h"
 
 namespace {
 
+using korvex::app::HistoryBacklog;
 using korvex::app::HistoryBound;
+using korvex::app::HistoryChange;
 using korvex::app::kShownLineLength;
 using korvex::app::shownInHistory;
 
@@ -80,6 +83,54 @@ TEST(HistoryBoundTest, AFirstEntryAfterAnEmptyOneStillCountsItsBreak) {
     EXPECT_FALSE(bound.empty());
     EXPECT_EQ(bound.add(5), 0u);
     EXPECT_EQ(bound.total(), 7u);
+}
+
+// With a limit of 20, the fourth entry of five takes the history to 22 characters: the first
+// two entries go with their breaks, and the history ends as "cccc", "dddd", "eeee".
+TEST(HistoryBacklogTest, TheControlEndsWithTheBoundedHistoryWheneverItTakesTheChanges) {
+    const std::vector<std::wstring> entries{L"aaaa", L"bbbb", L"cccc", L"dddd", L"eeee"};
+    const struct {
+        const char* what;
+        std::vector<bool> takenAfter;  // whether the control takes the changes after each entry
+    } cases[] = {
+        {"after every entry", {true, true, true, true, true}},
+        {"only at the end", {false, false, false, false, true}},
+        // The drop takes the two it holds and the break before the third, not yet given.
+        {"before the drop, with fewer than the drop takes", {false, true, false, false, true}},
+        {"before the drop, with more than the drop takes", {false, false, true, false, true}},
+        {"right after the drop", {false, false, false, true, true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HistoryBacklog backlog(20);
+        std::wstring control;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            backlog.add(entries[i]);
+            EXPECT_TRUE(backlog.pending());
+            if (c.takenAfter[i]) {
+                const HistoryChange change = backlog.take();
+                ASSERT_LE(change.dropped, control.size()) << "after entry " << i;
+                control.erase(0, change.dropped);
+                control += change.appended;
+                EXPECT_FALSE(backlog.pending());
+            }
+        }
+        EXPECT_EQ(control, L"cccc\r\ndddd\r\neeee");
+    }
+}
+
+TEST(HistoryBacklogTest, EntriesDroppedBeforeTheControlHadThemAreNeverGiven) {
+    HistoryBacklog backlog(20);
+    backlog.add(L"first");
+    backlog.take();
+    for (int i = 0; i < 100; ++i) {
+        backlog.add(std::wstring(8, static_cast<wchar_t>(L'a' + i % 26)));
+    }
+    // Each time the history passes 20 characters it goes down to its latest entry, so at the
+    // end it is the last one alone: all the control holds goes, and only that entry comes.
+    const HistoryChange change = backlog.take();
+    EXPECT_EQ(change.dropped, 5u);
+    EXPECT_EQ(change.appended, L"vvvvvvvv");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The host's main window with real controls: its texts fit their controls at the display's
 // DPI, the label before the command line is painted after the window grows, Escape clears
 // the command line, a command's prompt waits for the typed line, the history keeps its latest
-// line in view and stays quick and bounded with long lines.
+// line in view and stays quick and bounded with long lines, also when given while hidden.
 #include <windows.h>
 #include <gmock/gmock.h>
 #include <functional>
@@ -284,18 +284,32 @@ TEST_F(MainWindowTest, ALongLineIsRunWholeAndShownCut) {
                                  L" more characters)\r\nError: Unknown command."));
 }
 
-TEST_F(MainWindowTest, TheHistoryDropsItsOldestEntriesAndKeepsTheLatest) {
+// A hidden window (a script's) leaves its history control as it was, since the control lays
+// out every line it is given; shown, it holds what a window shown throughout would.
+TEST_F(MainWindowTest, TheHistoryDropsItsOldestEntriesAndKeepsTheLatestShownOrHidden) {
     const std::wstring entry(1000, L'e');
     const std::size_t entries = 3 * MainWindow::kHistoryLimit / entry.size();
-    for (std::size_t i = 0; i < entries; ++i) {
-        m_window.appendHistory(std::to_wstring(i) + L":" + entry);
+    std::size_t given = 0;
+    for (const bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden ? "given while hidden, then shown" : "given while shown");
+        const std::wstring before = AfxGetWindowText(m_window.history());
+        if (hidden) {
+            show(SW_HIDE);
+        }
+        for (std::size_t i = 0; i < entries; ++i, ++given) {
+            m_window.appendHistory(std::to_wstring(given) + L":" + entry);
+        }
+        if (hidden) {
+            EXPECT_TRUE(AfxGetWindowText(m_window.history()) == before) << "the hidden control took lines";
+            show(SW_SHOWNORMAL);
+        }
+        const std::wstring shown = AfxGetWindowText(m_window.history());
+        EXPECT_LE(shown.size(), MainWindow::kHistoryLimit);
+        EXPECT_GT(shown.size(), MainWindow::kHistoryLimit / 2);
+        EXPECT_THAT(shown, EndsWith(L"\r\n" + std::to_wstring(given - 1) + L":" + entry));
+        EXPECT_EQ(shown.find(L"\r\n"), shown.find(L':') + entry.size() + 1) << "an entry is cut at the start";
+        EXPECT_TRUE(latestLineInView(m_window.history()));
     }
-    const std::wstring shown = AfxGetWindowText(m_window.history());
-    EXPECT_LE(shown.size(), MainWindow::kHistoryLimit);
-    EXPECT_GT(shown.size(), MainWindow::kHistoryLimit / 2);
-    EXPECT_THAT(shown, EndsWith(L"\r\n" + std::to_wstring(entries - 1) + L":" + entry));
-    EXPECT_EQ(shown.find(L"\r\n"), shown.find(L':') + entry.size() + 1) << "an entry is cut at the start";
-    EXPECT_TRUE(latestLineInView(m_window.history()));
 }
 
 }  // namespace
