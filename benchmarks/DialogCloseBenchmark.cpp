@@ -4,9 +4,9 @@
 // for Cancel the teardown alone. The baselines are bare dialogs of the same templates with the
 // same rows (benchmarks/support/BareDialog.h, HostFedDialog.h), destroyed until the queue is
 // idle: one whose list is filled item by item, and one owner-data over the rows it took from
-// the host's summary information, which for OK first reads its rows back, writes them and the
-// summary texts into the information and commits it, and for Cancel only releases the
-// information.
+// the host's summary information, destroyed with its rows and the information it holds, for
+// OK after it has read its rows back, written them and the summary texts into the
+// information and committed it.
 //   bench_dialog_close [--runs N]
 #include <windows.h>
 

@@ -17,6 +17,7 @@
 //   bench_typed_openings [--runs N]
 #include <windows.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -36,7 +37,7 @@ namespace {
 
 // The most bytes an opening may keep beyond the platform's share, as in the module's soak test.
 constexpr double kMostBytesKept = 1024;
-// Openings of each piece in one round.
+// Cycles of each piece in one round: the baseline's dialogs or the typed openings.
 constexpr int kCycles = 10;
 // What the first openings make once and keep (window classes, the platform's caches, the
 // settings key) is made before anything is counted.
