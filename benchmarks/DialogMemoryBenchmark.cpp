@@ -1,14 +1,15 @@
-// The memory the properties dialog takes for 10,000 custom properties: the private bytes the
-// process holds once DWGPROPS has its dialog painted and idle, less those before the command.
-// The baseline is the same for the bare dialog with the same rows. Held is committed less the
-// heaps' free room: a heap commits in steps that double as it grows, so the committed bytes
-// alone jump by a step or not by where the work happens to fill a heap (the bare dialog's
-// figure read 8 MB on one build and 16 MB on the next). A heap keeps what it was given back,
-// so each measurement is made by a fresh run of this program (--measure dialog|bare), both on
-// the same host state: the module loaded, the drawing open. A third run (--measure summary)
-// measures the host's copy of the summary information that DWGPROPS holds while its dialog is
-// open; with the texts the host keeps after their release, measured inside the dialog's run,
-// it is the host's share of the figure, and the rest is the module's own.
+// The memory the properties dialog takes for 10,000 and for 100,000 custom properties: the
+// private bytes the process holds once DWGPROPS has its dialog painted and idle, less those
+// before the command. At 10,000 the baseline is the same for the bare dialog whose list holds
+// the same rows (BareDialog.h); at 100,000 it is the bare dialog whose owner-data list shows
+// the rows it took from the host's summary information, which it holds meanwhile as DWGPROPS
+// does (HostFedDialog.h). Held is committed less the heaps' free room: a heap commits in steps that double as it grows,
+// so the committed bytes alone jump by a step or not by where the work happens to fill a heap (the bare dialog's figure
+// read 8 MB on one build and 16 MB on the next). A heap keeps what it was given back, so each measurement is made by a
+// fresh run of this program (--measure dialog|bare|host-fed ROWS), all on the same host state: the module loaded, the
+// drawing open. A third run (--measure summary) measures the host's copy of the summary information that DWGPROPS holds
+// while its dialog is open; with the texts the host keeps after their release, measured inside the dialog's run, it is
+// the host's share of the figure, and the rest is the module's own.
 //   bench_dialog_memory [--runs N]
 #include <cstdio>
 #include <cstdlib>
@@ -20,9 +21,11 @@
 #include <vector>
 #include "benchmarks/support/BareDialog.h"
 #include "benchmarks/support/DialogBenchmark.h"
+#include "benchmarks/support/HostFedDialog.h"
 #include "benchmarks/support/ProcessMemory.h"
 #include "benchmarks/support/PropertiesDialogRun.h"
 #include "benchmarks/support/SideBySide.h"
+#include "benchmarks/support/SizedSideBySide.h"
 #include "benchmarks/support/Settle.h"
 #include "benchmarks/support/Statistics.h"
 #include "framework/CommonControls.h"
@@ -38,6 +41,7 @@ namespace {
 
 constexpr double kGoal = 1.5;
 constexpr int kRows = 10'000;
+constexpr int kLargest = 100'000;
 constexpr char kMeasure[] = "--measure";
 // What a measuring run prints before each amount it measured, after whatever the host wrote:
 // "measured NAME BYTES", a line each.
@@ -69,10 +73,10 @@ void printGrowth(const Memory& before, const Memory& after) {
     print(kCommitted, static_cast<long long>(after.committed) - static_cast<long long>(before.committed));
 }
 
-void measure(const std::string& what) {
+void measure(const std::string& what, int rows) {
     kxbench::ModuleSession session;
     kxbench::OpenOnCustomPage(session);
-    session.openDrawing(kRows);
+    session.openDrawing(rows);
     if (what == "dialog") {
         const Memory before;
         Memory after;
@@ -91,9 +95,16 @@ void measure(const std::string& what) {
         return;
     }
     if (what == "bare") {
-        const std::vector<kxbench::CustomRow> rows = kxbench::customRows(kRows);
+        const std::vector<kxbench::CustomRow> shown = kxbench::customRows(rows);
         const Memory before;
-        const kxbench::BareDialog dialog(session.resources(), rows, kxbench::BareList::kFilled);
+        const kxbench::BareDialog dialog(session.resources(), shown, kxbench::BareList::kFilled);
+        kxbench::PaintAndSettle(dialog.window());
+        printGrowth(before, Memory{});
+        return;
+    }
+    if (what == "host-fed") {
+        const Memory before;
+        kxbench::HostFedDialog dialog(session.resources());
         kxbench::PaintAndSettle(dialog.window());
         printGrowth(before, Memory{});
         return;
@@ -111,18 +122,20 @@ void measure(const std::string& what) {
         printGrowth(before, Memory{});
         return;
     }
-    throw std::invalid_argument("--measure takes dialog, bare or summary");
+    throw std::invalid_argument("--measure takes dialog, bare, host-fed or summary, and a number of rows");
 }
 
 // The amounts in kilobytes that fresh runs of this program measure, a list for each.
 using Amounts = std::map<std::string, std::vector<double>>;
 
-// Runs a fresh measurement of what, adds its amounts to amounts, and answers its held kilobytes.
-std::function<double()> measuredApart(const std::wstring& what, Amounts& amounts) {
-    return [what, &amounts] {
+// Runs a fresh measurement of what with that many rows, adds its amounts to amounts, and
+// answers its held kilobytes.
+std::function<double()> measuredApart(const std::wstring& what, int rows, Amounts& amounts) {
+    return [what, rows, &amounts] {
         wchar_t self[MAX_PATH];
         const std::wstring exe(self, ::GetModuleFileNameW(nullptr, self, MAX_PATH));
-        const kxtest::ProgramRun run = kxtest::runProgram(exe, L"--measure " + what, kxtest::programFolder());
+        const kxtest::ProgramRun run =
+            kxtest::runProgram(exe, L"--measure " + what + L" " + std::to_wstring(rows), kxtest::programFolder());
         std::map<std::string, double> found;
         std::istringstream lines(run.output);
         for (std::string line; std::getline(lines, line);) {
@@ -154,11 +167,11 @@ kxbench::Summary countedRounds(const Amounts& amounts, const std::string& amount
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], kMeasure) == 0) {
+    if (argc == 4 && std::strcmp(argv[1], kMeasure) == 0) {
         try {
             CWinApp application(L"Dialog Benchmark");
             AfxEnsureCommonControls();
-            measure(argv[2]);
+            measure(argv[2], std::atoi(argv[3]));
             return 0;
         } catch (const std::exception& error) {
             std::fprintf(stderr, "dialog memory: %s\n", error.what());
@@ -166,16 +179,22 @@ int main(int argc, char** argv) {
         }
     }
     return kxbench::RunDialogBenchmark("dialog memory", argc, argv, [](int rounds, kxbench::Report& report) {
-        kxbench::SideBySide bench;
+        kxbench::SizedSideBySide bench(kLargest);
         const std::string baseline = "bare dialog";
         const std::string dialog = "DWGPROPS";
         const std::string summary = "summary information";
         Amounts baselineAmounts;
         Amounts dialogAmounts;
         Amounts summaryAmounts;
-        bench.add(baseline, measuredApart(L"bare", baselineAmounts));
-        bench.add(dialog, measuredApart(L"dialog", dialogAmounts));
-        bench.add(summary, measuredApart(L"summary", summaryAmounts));
+        bench.add(kRows, baseline, measuredApart(L"bare", kRows, baselineAmounts));
+        bench.add(kRows, dialog, measuredApart(L"dialog", kRows, dialogAmounts));
+        bench.add(kRows, summary, measuredApart(L"summary", kRows, summaryAmounts));
+        const std::string largeBaseline = "bare owner-data dialog from the host, 100,000 rows";
+        const std::string largeDialog = "DWGPROPS, 100,000 rows";
+        Amounts largeBaselineAmounts;
+        Amounts largeDialogAmounts;
+        bench.add(kLargest, largeBaseline, measuredApart(L"host-fed", kLargest, largeBaselineAmounts));
+        bench.add(kLargest, largeDialog, measuredApart(L"dialog", kLargest, largeDialogAmounts));
         bench.run(rounds);
         report.measuredKilobytes("bare dialog, 10,000 rows, held (baseline)", bench[baseline]);
         report.measuredKilobytes("DWGPROPS, 10,000 rows, held", bench[dialog], bench[baseline]);
@@ -194,6 +213,14 @@ int main(int argc, char** argv) {
             own.push_back(held[round] - summaryAmounts.at(kHeld)[round] - dialogAmounts.at(kKeptTexts)[round]);
         }
         report.measuredKilobytes("  the rest, the module's own", kxbench::summarize(own), bench[baseline]);
+        report.measuredKilobytes(largeBaseline + ", held (baseline)", bench[largeBaseline]);
+        report.measuredKilobytes(largeDialog + ", held", bench[largeDialog], bench[largeBaseline]);
+        const kxbench::Summary largeBaselineCommitted = countedRounds(largeBaselineAmounts, kCommitted);
+        report.measuredKilobytes(largeBaseline + ", committed", largeBaselineCommitted);
+        report.measuredKilobytes(largeDialog + ", committed", countedRounds(largeDialogAmounts, kCommitted),
+                                 largeBaselineCommitted);
         report.atMost("memory, 10,000 rows, to the bare dialog", bench[dialog].median / bench[baseline].median, kGoal);
+        report.atMost("memory, 100,000 rows, to the owner-data dialog from the host",
+                      bench[largeDialog].median / bench[largeBaseline].median, kGoal);
     });
 }

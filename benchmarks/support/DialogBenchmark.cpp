@@ -33,6 +33,10 @@ void OpenOnCustomPage(const ModuleSession& session) {
     session.remember(L"PropertiesDialog", L"ActiveTab", kCustomPage);
 }
 
+std::string rowsLabel(int rows) {
+    return rows == 0 ? "0 rows" : std::to_string(rows / 1000) + ",000 rows";
+}
+
 double BareDialogOpening(HMODULE resources, const std::vector<CustomRow>& rows, BareList list) {
     const auto start = std::chrono::steady_clock::now();
     const BareDialog dialog(resources, rows, list);

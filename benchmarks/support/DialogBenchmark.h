@@ -21,6 +21,9 @@ int RunDialogBenchmark(const std::string& name, int argc, char** argv,
 // opens there and its list is painted.
 void OpenOnCustomPage(const ModuleSession& session);
 
+// "0 rows", "1,000 rows", "100,000 rows": a count of rows in thousands, as the figures name it.
+std::string rowsLabel(int rows);
+
 // Milliseconds from making the bare dialog to its painted, idle window; it is destroyed after.
 double BareDialogOpening(HMODULE resources, const std::vector<CustomRow>& rows, BareList list);
 

@@ -40,7 +40,16 @@ ModuleSession::~ModuleSession() {
 
 void ModuleSession::openDrawing(int properties) {
     const std::wstring path = m_folder.file(L"custom-" + std::to_wstring(properties) + L".dwg");
-    kxtest::writeBytes(path, drawingText(properties, 0));
+    // Written once: a drawing already open is only made the working drawing again.
+    if (::GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        kxtest::writeBytes(path, drawingText(properties, 0));
+    }
+    require(korvex::Documents::instance().open(path));
+}
+
+void ModuleSession::openSample(const std::wstring& name) {
+    const std::wstring path = m_folder.file(name);
+    kxtest::writeBytes(path, kxtest::readBytes(kxtest::samplePath(name)));
     require(korvex::Documents::instance().open(path));
 }
 

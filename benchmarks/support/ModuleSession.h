@@ -24,10 +24,17 @@ public:
     ModuleSession(const ModuleSession&) = delete;
     ModuleSession& operator=(const ModuleSession&) = delete;
 
-    // Writes a drawing with that many custom properties and opens it as the working drawing.
+    // Opens a drawing with that many custom properties as the working drawing, written at its
+    // first opening.
     void openDrawing(int properties);
+    // Copies the sample drawing of that name (samples/ beside the program) into the session's
+    // folder and opens it as the working drawing.
+    void openSample(const std::wstring& name);
     // Runs a command line; throws when it fails.
     void run(const std::wstring& line);
+    // The host's command line and its console, for a main window of the session's own.
+    korvex::app::CommandLine& commands() { return m_commands; }
+    korvex::app::Console& console() { return m_console; }
     // The module's resource library, loaded from beside the program as the module loads it.
     HMODULE resources() const { return m_resources.get(); }
     // Stores a remembered setting of the dialog of that name, as it stores its own.

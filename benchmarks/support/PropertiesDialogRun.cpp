@@ -24,6 +24,17 @@ double RunPropertiesDialog(ModuleSession& session, const std::function<void(CDia
     return opened;
 }
 
+double ClosingPropertiesDialog(ModuleSession& session, int button) {
+    std::chrono::steady_clock::time_point clicked;
+    RunPropertiesDialog(session, [&](CDialog& dialog) {
+        clicked = std::chrono::steady_clock::now();
+        dialog.PostMessage(WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                           reinterpret_cast<LPARAM>(::GetDlgItem(dialog.GetSafeHwnd(), button)));
+    });
+    SettleQueue();
+    return millisecondsSince(clicked);
+}
+
 HWND ShownPageControl(HWND dialog, int id) {
     for (HWND child = ::GetWindow(dialog, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
         const HWND control = ::GetDlgItem(child, id);

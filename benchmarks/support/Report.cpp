@@ -1,5 +1,6 @@
 #include "benchmarks/support/Report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -48,6 +49,10 @@ void Report::measuredKilobytes(const std::string& label, const Summary& summary,
     printSummary(label, summary, &baseline, "KB", 0);
 }
 
+void Report::measuredBytes(const std::string& label, const Summary& summary) const {
+    printSummary(label, summary, nullptr, "B", 0);
+}
+
 void Report::derived(const std::string& label, double milliseconds) const {
     std::printf("  %-44s %9.2f ms\n", label.c_str(), milliseconds);
     std::fflush(stdout);
@@ -56,11 +61,24 @@ void Report::derived(const std::string& label, double milliseconds) const {
 void Report::atMost(const std::string& figure, double ratio, double goal) {
     // A ratio of times at or below zero means the difference drowned in the noise.
     const bool met = std::isfinite(ratio) && ratio > 0 && ratio <= goal;
-    ++m_figures;
-    m_missed += met ? 0 : 1;
+    count(met);
     std::printf("figure %s: %s: %.2fx  goal at most %gx  %s\n", m_benchmark.c_str(), figure.c_str(), ratio, goal,
                 met ? "met" : "MISSED");
     std::fflush(stdout);
+}
+
+void Report::atMostBytes(const std::string& figure, double bytes, double goal) {
+    // Memory kept can be none at all, or less than the baseline's.
+    const bool met = std::isfinite(bytes) && bytes <= goal;
+    count(met);
+    std::printf("figure %s: %s: %.0f B  goal at most %g B  %s\n", m_benchmark.c_str(), figure.c_str(), bytes, goal,
+                met ? "met" : "MISSED");
+    std::fflush(stdout);
+}
+
+void Report::count(bool met) {
+    ++m_figures;
+    m_missed += met ? 0 : 1;
 }
 
 void Report::aimedAt(const std::string& figure, double ratio, double aim) const {
@@ -89,6 +107,10 @@ int roundsFrom(int argc, char** argv) {
         throw std::invalid_argument("--runs needs at least 5 rounds");
     }
     return rounds;
+}
+
+int fewerRounds(int rounds) {
+    return std::max(rounds / 2, kFewestRounds);
 }
 
 }  // namespace kxbench

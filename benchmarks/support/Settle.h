@@ -8,4 +8,8 @@ namespace kxbench {
 // until neither is left.
 void PaintAndSettle(HWND window);
 
+// The thread's queue idle, as the host's main loop finds it once a command and what it left
+// to do are done: every message waiting is handled, and those they post, until none is left.
+void SettleQueue();
+
 }  // namespace kxbench

@@ -11,7 +11,7 @@ const std::wstring kNoText;
 int EditListRows::insert(int row, std::wstring_view firstCell, LPARAM data) {
     const int at = std::clamp(row, 0, count());
     Row inserted;
-    inserted.cells.emplace_back(firstCell);
+    inserted.cells[0].assign(firstCell);
     inserted.data = data;
     m_rows.insert(m_rows.begin() + at, std::move(inserted));
     return at;
@@ -19,9 +19,9 @@ int EditListRows::insert(int row, std::wstring_view firstCell, LPARAM data) {
 
 void EditListRows::append(std::span<const wchar_t* const> cells, LPARAM data) {
     Row& row = m_rows.emplace_back();
-    row.cells.reserve(cells.size());
-    for (const wchar_t* cell : cells) {
-        row.cells.emplace_back(cell ? cell : L"");
+    for (std::size_t column = 0; column < cells.size(); ++column) {
+        const wchar_t* cell = cells[column] ? cells[column] : L"";
+        (column < kCellsInRow ? row.cells[column] : furtherCell(row, column)).assign(cell);
     }
     row.data = data;
 }
@@ -54,20 +54,34 @@ const std::wstring& EditListRows::text(int row, int column) const {
     if (!has(row) || column < 0) {
         return kNoText;
     }
-    const std::vector<std::wstring>& cells = m_rows[static_cast<std::size_t>(row)].cells;
-    return static_cast<std::size_t>(column) < cells.size() ? cells[static_cast<std::size_t>(column)] : kNoText;
+    const Row& cells = m_rows[static_cast<std::size_t>(row)];
+    const auto at = static_cast<std::size_t>(column);
+    if (at < kCellsInRow) {
+        return cells.cells[at];
+    }
+    const auto further = at - kCellsInRow;
+    return cells.furtherCells && further < cells.furtherCells->size() ? (*cells.furtherCells)[further] : kNoText;
 }
 
 bool EditListRows::setText(int row, int column, std::wstring_view text) {
     if (!has(row) || column < 0) {
         return false;
     }
-    std::vector<std::wstring>& cells = m_rows[static_cast<std::size_t>(row)].cells;
-    if (static_cast<std::size_t>(column) >= cells.size()) {
-        cells.resize(static_cast<std::size_t>(column) + 1);
-    }
-    cells[static_cast<std::size_t>(column)].assign(text);
+    Row& cells = m_rows[static_cast<std::size_t>(row)];
+    const auto at = static_cast<std::size_t>(column);
+    (at < kCellsInRow ? cells.cells[at] : furtherCell(cells, at)).assign(text);
     return true;
+}
+
+std::wstring& EditListRows::furtherCell(Row& row, std::size_t column) {
+    if (!row.furtherCells) {
+        row.furtherCells = std::make_unique<std::vector<std::wstring>>();
+    }
+    std::vector<std::wstring>& further = *row.furtherCells;
+    if (column - kCellsInRow >= further.size()) {
+        further.resize(column - kCellsInRow + 1);
+    }
+    return further[column - kCellsInRow];
 }
 
 bool EditListRows::setData(int row, LPARAM data) {

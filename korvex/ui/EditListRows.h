@@ -1,6 +1,8 @@
 #pragma once
 #include <windows.h>
 
+#include <array>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,9 +33,17 @@ public:
     bool setData(int row, LPARAM data);
 
 private:
+    // Most lists have two columns, whose cells lie in the row itself: a row then costs no
+    // allocation beyond its texts, so that a hundred thousand rows are filled and freed with
+    // a hundred thousand allocations fewer. The cells of further columns lie beside, made
+    // when the first of them is set.
+    static constexpr std::size_t kCellsInRow = 2;
     struct Row {
-        std::vector<std::wstring> cells;
+        std::array<std::wstring, kCellsInRow> cells;
+        std::unique_ptr<std::vector<std::wstring>> furtherCells;
         LPARAM data = 0;
     };
+    // The cell of that column (at least kCellsInRow) of the row, made with those before it.
+    static std::wstring& furtherCell(Row& row, std::size_t column);
     std::vector<Row> m_rows;
 };
