@@ -16,19 +16,13 @@
 #include "dialogs/PropDlg.h"
 #include "tests/dialogs/PropDlgFixture.h"
 #include "tests/support/MouseInput.h"
+#include "tests/support/ProgramFolder.h"
 #include "tests/support/SentMessages.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
 using vorlik::PropDlg;
-
-// The folder of this test program, with its trailing backslash.
-std::wstring ProgramFolder() {
-    wchar_t self[MAX_PATH];
-    const std::wstring path(self, ::GetModuleFileNameW(nullptr, self, MAX_PATH));
-    return path.substr(0, path.find_last_of(L'\\') + 1);
-}
 
 // Runs a program and waits for it, answering what it sends this thread's windows meanwhile;
 // its exit code, or ~0 when it could not start or ran longer than 30 seconds.
@@ -81,8 +75,8 @@ TEST_F(CustomListReaders, AnotherProcessReadsEveryCellThroughTheListsOwnMessages
         ASSERT_EQ(12, list.GetRowCount());
         wchar_t window[32];
         swprintf(window, 32, L"%llx", static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(list.m_hWnd)));
-        const DWORD code =
-            RunAnswering(L"\"" + ProgramFolder() + L"dialogs_list_reader.exe\" " + window + L" 2 \"" + output + L"\"");
+        const DWORD code = RunAnswering(L"\"" + kxtest::programFolder() + L"dialogs_list_reader.exe\" " + window +
+                                        L" 2 \"" + output + L"\"");
         ASSERT_EQ(0u, code);
         const std::wstring read = ReadUtf16(output);
         EXPECT_EQ(RowsOf(list), read);
