@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/SafeFormat.h"
 #include "framework/StringResource.h"
@@ -12,6 +13,7 @@
 #include "values/CaseFolding.h"
 #include "values/CustomPropertyName.h"
 #include "values/CustomPropertySet.h"
+#include "values/PastePlan.h"
 #include "values/PropertiesApply.h"
 #include "values/PropertiesSnapshot.h"
 #include "values/PropertyLines.h"
@@ -55,8 +57,8 @@ auto Find(const Table& table, std::wstring_view keyword) -> const typename Table
 }
 
 // Why a new name is refused, or the empty text when it is not.
-std::wstring NameRefusal(const CustomNameVerdict& verdict, std::wstring_view typed) {
-    switch (verdict.check) {
+std::wstring NameRefusal(CustomNameCheck check, std::wstring_view typed) {
+    switch (check) {
         case CustomNameCheck::kNameEmpty:
             return AfxLoadString(IDS_DWGPROP_NAME_EMPTY);
         case CustomNameCheck::kNameUnsupportedCharacters:
@@ -170,7 +172,7 @@ private:
             return;
         }
         const CustomNameVerdict verdict = CheckNewName(typed);
-        if (const std::wstring refusal = NameRefusal(verdict, typed); !refusal.empty()) {
+        if (const std::wstring refusal = NameRefusal(verdict.check, typed); !refusal.empty()) {
             m_io.fail(refusal);
             return;
         }
@@ -219,22 +221,29 @@ private:
                                              std::wstring_view(SystemErrorText(read.error))));
             return;
         }
-        int refused = 0;
-        int taken = 0;
-        for (const PropertyLine& line : ReadPropertyLines(read.text)) {
-            const CustomNameVerdict verdict = CheckNewName(line.name);
-            if (const std::wstring refusal = NameRefusal(verdict, line.name); !refusal.empty()) {
-                m_io.print(AfxFormatStringN(IDS_DWGPROP_LINE_REFUSED, line.line, std::wstring_view(refusal)));
-                ++refused;
-                continue;
-            }
-            m_properties.set(verdict.name, line.value);
-            ++taken;
+        const std::vector<PropertyLine> lines = ReadPropertyLines(read.text);
+        // The same plan as the dialog's paste: names checked by form, found in any letter
+        // case, the later line winning.
+        const PastePlan plan = PlanPaste(
+            m_properties.count(),
+            [this](int row) { return std::wstring_view(m_properties.rows()[static_cast<std::size_t>(row)].name); },
+            lines);
+        for (const RefusedLine& line : plan.refused) {
+            m_io.print(AfxFormatStringN(IDS_DWGPROP_LINE_REFUSED, line.line,
+                                        std::wstring_view(NameRefusal(line.check, line.name))));
         }
-        if (refused > 0) {
-            m_io.fail(AfxFormatStringN(IDS_DWGPROP_IMPORT_REFUSED, std::wstring_view(path), refused));
+        if (!plan.refused.empty()) {
+            m_io.fail(AfxFormatStringN(IDS_DWGPROP_IMPORT_REFUSED, std::wstring_view(path),
+                                       static_cast<int>(plan.refused.size())));
             return;
         }
+        for (const PastedValue& pasted : plan.newValues) {
+            m_properties.setValue(pasted.row, pasted.value);
+        }
+        for (const auto& [name, value] : plan.appended) {
+            m_properties.append(name, value);
+        }
+        const int taken = plan.taken;
         if (commit()) {
             m_io.print(AfxFormatStringN(IDS_DWGPROP_IMPORTED, taken, std::wstring_view(path)));
         }

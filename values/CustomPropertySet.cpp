@@ -23,10 +23,18 @@ int CustomPropertySet::find(std::wstring_view name) const {
 void CustomPropertySet::set(const std::wstring& name, const std::wstring& value) {
     const int row = find(name);
     if (row >= 0) {
-        m_rows[static_cast<std::size_t>(row)].value = value;
+        setValue(row, value);
     } else {
-        m_rows.push_back({name, value, kNoEntry});
+        append(name, value);
     }
+}
+
+void CustomPropertySet::setValue(int row, const std::wstring& value) {
+    m_rows.at(static_cast<std::size_t>(row)).value = value;
+}
+
+void CustomPropertySet::append(const std::wstring& name, const std::wstring& value) {
+    m_rows.push_back({name, value, kNoEntry});
 }
 
 bool CustomPropertySet::erase(std::wstring_view name) {

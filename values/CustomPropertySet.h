@@ -27,6 +27,9 @@ public:
     // Gives the property of that name (in any letter case) the value, keeping the name as it
     // stands, or appends a property.
     void set(const std::wstring& name, const std::wstring& value);
+    // Gives row the value; appends a property (one of no entry yet).
+    void setValue(int row, const std::wstring& value);
+    void append(const std::wstring& name, const std::wstring& value);
     // Deletes the property of that name, in any letter case; false when there is none.
     bool erase(std::wstring_view name);
 
